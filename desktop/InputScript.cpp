@@ -1,0 +1,90 @@
+#include "desktop/InputScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+struct KindInfo {
+  InputKind kind;
+  int numbers;  // how many numbers follow the kind
+};
+
+const std::map<std::string, KindInfo>& kinds() {
+  static const std::map<std::string, KindInfo> table = {
+      {"down", {InputKind::Down, 2}},
+      {"move", {InputKind::Move, 2}},
+      {"up", {InputKind::Up, 2}},
+      {"accel", {InputKind::Accel, 3}},
+      {"background", {InputKind::Background, 0}},
+      {"foreground", {InputKind::Foreground, 0}},
+      {"back", {InputKind::Back, 0}},
+  };
+  return table;
+}
+
+bool toNumber(const std::string& word, double* out) {
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(word.c_str(), &end);
+  if (word.empty() || errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+bool toFrame(const std::string& word, long* out) {
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(word.c_str(), &end, 10);
+  if (word.empty() || errno != 0 || *end != '\0' || v < 0) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+bool parseInputScript(const std::string& text, std::vector<InputEvent>* out, std::string* error) {
+  std::vector<InputEvent> events;
+  std::istringstream lines(text);
+  std::string line;
+  int lineNo = 0;
+  long lastFrame = 0;
+  while (std::getline(lines, line)) {
+    ++lineNo;
+    const auto hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+
+    auto fail = [&](const std::string& why) {
+      *error = "input line " + std::to_string(lineNo) + ": " + why;
+      return false;
+    };
+    InputEvent ev;
+    if (!toFrame(w[0], &ev.frame)) return fail("'" + w[0] + "' is not a frame number");
+    if (ev.frame < lastFrame) return fail("frame " + w[0] + " is before the previous line's");
+    if (w.size() < 2) return fail("missing event kind");
+    const auto k = kinds().find(w[1]);
+    if (k == kinds().end()) return fail("unknown event '" + w[1] + "'");
+    ev.kind = k->second.kind;
+    const int need = k->second.numbers;
+    if (static_cast<int>(w.size()) != 2 + need)
+      return fail("'" + w[1] + "' takes " + std::to_string(need) + " numbers");
+    double* slots[3] = {&ev.x, &ev.y, &ev.z};
+    for (int i = 0; i < need; ++i)
+      if (!toNumber(w[2 + i], slots[i])) return fail("'" + w[2 + i] + "' is not a number");
+    lastFrame = ev.frame;
+    events.push_back(ev);
+  }
+  *out = std::move(events);
+  return true;
+}
+
+}  // namespace runner

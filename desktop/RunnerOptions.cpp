@@ -1,0 +1,218 @@
+#include "desktop/RunnerOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "engine/core/Clock.h"
+
+namespace runner {
+
+namespace {
+
+bool parseLong(const std::string& text, long minValue, long* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < minValue) return false;
+  *out = v;
+  return true;
+}
+
+bool parseDouble(const std::string& text, double* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+bool parseSize(const std::string& text, int* w, int* h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  long pw = 0, ph = 0;
+  if (!parseLong(text.substr(0, x), 1, &pw) || !parseLong(text.substr(x + 1), 1, &ph)) return false;
+  if (pw > 8192 || ph > 8192) return false;
+  *w = static_cast<int>(pw);
+  *h = static_cast<int>(ph);
+  return true;
+}
+
+bool validStart(const std::string& s) {
+  if (s == "tactics" || s == "survival" || s == "logo" || s == "menu" || s == "hub") return true;
+  if (s.rfind("play:", 0) != 0) return false;
+  long level = -1;
+  return parseLong(s.substr(5), 0, &level) && level <= 159;
+}
+
+using Setter = std::function<bool(RunnerOptions&, const std::string&, std::string&)>;
+
+// Flags that take a value, with how to store it and what a bad value means.
+const std::map<std::string, Setter>& valueFlags() {
+  static const std::map<std::string, Setter> flags = {
+      {"--frames",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         long n = 0;
+         if (!parseLong(v, 0, &n)) {
+           why = "expects a frame count >= 0";
+           return false;
+         }
+         o.frames = n;
+         return true;
+       }},
+      {"--dt",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         double d = 0;
+         if (!parseDouble(v, &d) || d <= 0 || d > 1) {
+           why = "expects seconds in (0, 1]";
+           return false;
+         }
+         o.dt = d;
+         return true;
+       }},
+      {"--size",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         if (!parseSize(v, &o.width, &o.height)) {
+           why = "expects WxH, e.g. 640x960";
+           return false;
+         }
+         return true;
+       }},
+      {"--seed",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         long s = 0;
+         if (!parseLong(v, 0, &s)) {
+           why = "expects a non-negative integer";
+           return false;
+         }
+         o.seed = s;
+         return true;
+       }},
+      {"--lang",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         if (v != "zh-Hans" && v != "zh-Hant" && v != "en") {
+           why = "expects zh-Hans, zh-Hant or en";
+           return false;
+         }
+         o.lang = v;
+         return true;
+       }},
+      {"--clock",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         if (!engine::Clock::setFixed(v)) {
+           why = "expects \"YYYY-MM-DD HH:MM:SS\"";
+           return false;
+         }
+         engine::Clock::useSystem();  // the runner applies it when the run starts
+         o.clock = v;
+         return true;
+       }},
+      {"--every",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         long k = 0;
+         if (!parseLong(v, 1, &k) || k > 1000000) {
+           why = "expects a frame count >= 1";
+           return false;
+         }
+         o.every = static_cast<int>(k);
+         return true;
+       }},
+      {"--start",
+       [](RunnerOptions& o, const std::string& v, std::string& why) {
+         if (!validStart(v)) {
+           why = "expects play:L (L 0..159), tactics or survival";
+           return false;
+         }
+         o.start = v;
+         return true;
+       }},
+      {"--writable",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.writable = v;
+         return true;
+       }},
+      {"--assets",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.assets = v;
+         return true;
+       }},
+      {"--input",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.input = v;
+         return true;
+       }},
+      {"--dump",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.dump = v;
+         return true;
+       }},
+      {"--java",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.java = v;
+         return true;
+       }},
+      {"--screenshot",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.screenshot = v;
+         return true;
+       }},
+      {"--shots",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.shots = v;
+         return true;
+       }},
+      {"--log",
+       [](RunnerOptions& o, const std::string& v, std::string&) {
+         o.log = v;
+         return true;
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+bool parseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* out,
+                        std::string* error) {
+  RunnerOptions opts;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--headless") {
+      opts.headless = true;
+      continue;
+    }
+    const auto it = valueFlags().find(flag);
+    if (it == valueFlags().end()) {
+      *error = "unknown flag '" + flag + "'";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      *error = "flag " + flag + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    std::string why;
+    if (value.empty() && flag != "--lang") why = "needs a non-empty value";
+    if (!why.empty() || !it->second(opts, value, why)) {
+      *error = "bad value '" + value + "' for " + flag + ": " + why;
+      return false;
+    }
+  }
+  *out = opts;
+  return true;
+}
+
+std::string runnerUsage() {
+  return "usage: candy [--headless] [--frames N] [--dt S] [--size WxH] [--writable DIR]\n"
+         "             [--assets DIR] [--lang zh-Hans|zh-Hant|en] [--seed N]\n"
+         "             [--clock \"YYYY-MM-DD HH:MM:SS\"] [--input FILE] [--dump FILE]\n"
+         "             [--java FILE] [--start play:L|tactics|survival] [--screenshot FILE]\n"
+         "             [--shots DIR] [--every K] [--log FILE]\n";
+}
+
+}  // namespace runner
