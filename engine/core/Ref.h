@@ -45,11 +45,20 @@ template <typename T>
 class RefPtr {
  public:
   RefPtr() = default;
-  RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT(google-explicit-constructor)
-  RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
+  RefPtr(T* p) : p_(p) {
+    if (p_) p_->retain();
+  }  // NOLINT(google-explicit-constructor)
+  RefPtr(const RefPtr& o) : p_(o.p_) {
+    if (p_) p_->retain();
+  }
   RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-  ~RefPtr() { if (p_) p_->release(); }
-  RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+  ~RefPtr() {
+    if (p_) p_->release();
+  }
+  RefPtr& operator=(RefPtr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
 
   T* get() const { return p_; }
   T* operator->() const { return p_; }
@@ -67,14 +76,23 @@ template <typename T>
 class RefVector {
  public:
   RefVector() = default;
-  RefVector(const RefVector& o) : items_(o.items_) { for (T* p : items_) p->retain(); }
+  RefVector(const RefVector& o) : items_(o.items_) {
+    for (T* p : items_) p->retain();
+  }
   RefVector& operator=(const RefVector& o) {
-    if (this != &o) { RefVector copy(o); std::swap(items_, copy.items_); }
+    if (this != &o) {
+      RefVector copy(o);
+      std::swap(items_, copy.items_);
+    }
     return *this;
   }
   ~RefVector() { clear(); }
 
-  void pushBack(T* p) { if (!p) return; p->retain(); items_.push_back(p); }
+  void pushBack(T* p) {
+    if (!p) return;
+    p->retain();
+    items_.push_back(p);
+  }
   void insert(std::size_t index, T* p) {
     if (!p) return;
     p->retain();
@@ -83,7 +101,11 @@ class RefVector {
   /// Removes the first occurrence of p; returns whether it was there.
   bool eraseObject(T* p) {
     for (auto it = items_.begin(); it != items_.end(); ++it) {
-      if (*it == p) { items_.erase(it); p->release(); return true; }
+      if (*it == p) {
+        items_.erase(it);
+        p->release();
+        return true;
+      }
     }
     return false;
   }
@@ -99,11 +121,13 @@ class RefVector {
     for (T* p : old) p->release();
   }
   bool contains(const T* p) const {
-    for (T* q : items_) if (q == p) return true;
+    for (T* q : items_)
+      if (q == p) return true;
     return false;
   }
   long getIndex(const T* p) const {
-    for (std::size_t i = 0; i < items_.size(); ++i) if (items_[i] == p) return static_cast<long>(i);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      if (items_[i] == p) return static_cast<long>(i);
     return -1;
   }
 
