@@ -1,0 +1,340 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+struct DriverChoice {
+  const char* video;     // null: SDL's default
+  const char* renderer;  // null: SDL's default
+  bool forced;           // override the environment
+};
+
+constexpr DriverChoice kTestDrivers[] = {{"dummy", "software", true}};
+constexpr DriverChoice kHeadlessDrivers[] = {
+    {"offscreen", "opengl", false}, {"offscreen", "software", false}, {"dummy", "software", true}};
+constexpr DriverChoice kDesktopDrivers[] = {{nullptr, nullptr, false},
+                                            {"offscreen", "opengl", true},
+                                            {"offscreen", "software", true},
+                                            {"dummy", "software", true}};
+
+std::mutex gRegistryMutex;
+std::set<uint64_t> gLiveIds;
+uint64_t gNextId = 1;
+SdlRenderer* gCurrent = nullptr;
+
+int rendererIndex(const char* name) {
+  if (!name) return -1;
+  const int count = SDL_GetNumRenderDrivers();
+  for (int i = 0; i < count; ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == name) return i;
+  }
+  return -2;  // not built into this SDL
+}
+
+bool initVideo(const DriverChoice& choice) {
+  if (choice.video) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.video,
+                            choice.forced ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+  }
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+SDL_Rect fitWindow(Size frame, bool desktop) {
+  SDL_Rect size{0, 0, static_cast<int>(frame.width), static_cast<int>(frame.height)};
+  SDL_Rect usable;
+  if (!desktop || SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  const float scale = std::min({1.f, usable.w / frame.width, (usable.h - 40.f) / frame.height});
+  if (scale <= 0.f) return size;
+  size.w = std::max(1, static_cast<int>(frame.width * scale));
+  size.h = std::max(1, static_cast<int>(frame.height * scale));
+  return size;
+}
+
+SDL_BlendMode sdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case BlendMode::None:
+      return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+      break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::max(a.x, b.x);
+  const int y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w);
+  const int y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+Color4B PixelBuffer::at(int x, int yFromBottom) const {
+  const int row = height - 1 - yFromBottom;
+  if (x < 0 || x >= width || row < 0 || row >= height) return {0, 0, 0, 0};
+  const uint8_t* p = &rgba[(static_cast<size_t>(row) * width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options) {
+  const bool desktop = options.mode == RenderMode::Desktop;
+  const DriverChoice* begin = kTestDrivers;
+  const DriverChoice* end = std::end(kTestDrivers);
+  if (options.mode == RenderMode::Headless) {
+    begin = kHeadlessDrivers;
+    end = std::end(kHeadlessDrivers);
+  } else if (desktop) {
+    begin = kDesktopDrivers;
+    end = std::end(kDesktopDrivers);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  for (const DriverChoice* choice = begin; choice != end; ++choice) {
+    if (!initVideo(*choice)) continue;
+    const SDL_Rect size = fitWindow(options.frameSize, desktop && !choice->video);
+    const Uint32 flags =
+        (desktop && !choice->video) ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+    if (window) {
+      const bool fromEnv = !choice->forced && std::getenv("SDL_RENDER_DRIVER");
+      const int index = fromEnv ? -1 : rendererIndex(choice->renderer);
+      SDL_Renderer* renderer = index >= -1 ? SDL_CreateRenderer(window, index, 0) : nullptr;
+      if (renderer) {
+        return std::unique_ptr<SdlRenderer>(new SdlRenderer(
+            window, nullptr, renderer, options.frameSize, SDL_GetCurrentVideoDriver()));
+      }
+      SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  // No video driver at all: draw into a plain surface.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height), 32,
+      SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    log("renderer: no SDL renderer available (%s); drawing is off", SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(
+      new SdlRenderer(nullptr, surface, renderer, options.frameSize, "surface"));
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer,
+                         Size frameSize, std::string video)
+    : window_(window),
+      surface_(surface),
+      renderer_(renderer),
+      frameSize_(frameSize),
+      videoDriver_(std::move(video)) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) driverName_ = info.name;
+  SDL_RenderSetLogicalSize(renderer_, static_cast<int>(frameSize.width),
+                           static_cast<int>(frameSize.height));
+  targets_.push_back({});
+  {
+    const std::lock_guard<std::mutex> lock(gRegistryMutex);
+    id_ = gNextId++;
+    gLiveIds.insert(id_);
+  }
+  gCurrent = this;
+  log("renderer: video %s, renderer %s, frame %dx%d", videoDriver_.c_str(), driverName_.c_str(),
+      static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
+}
+
+SdlRenderer::~SdlRenderer() {
+  {
+    const std::lock_guard<std::mutex> lock(gRegistryMutex);
+    gLiveIds.erase(id_);
+  }
+  if (gCurrent == this) gCurrent = nullptr;
+  SDL_DestroyRenderer(renderer_);  // frees every SDL texture made for it
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+SdlRenderer* SdlRenderer::current() { return gCurrent; }
+
+SdlRenderer* SdlRenderer::currentOrOffscreen() {
+  if (gCurrent) return gCurrent;
+  static std::unique_ptr<SdlRenderer> offscreen;
+  if (!offscreen) offscreen = create({RenderMode::Test, Size(64.f, 64.f), "offscreen"});
+  return offscreen.get();
+}
+
+bool SdlRenderer::isAlive(uint64_t id) {
+  const std::lock_guard<std::mutex> lock(gRegistryMutex);
+  return gLiveIds.count(id) != 0;
+}
+
+float SdlRenderer::targetHeight() const { return targetSize().height; }
+
+Size SdlRenderer::targetSize() const {
+  const Texture* target = targets_.back().texture;
+  if (!target) return frameSize_;
+  return {static_cast<float>(target->getPixelsWide()), static_cast<float>(target->getPixelsHigh())};
+}
+
+SDL_Texture* SdlRenderer::handleFor(Texture* texture) {
+  return texture ? texture->handleFor(*this) : nullptr;
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  const std::vector<SDL_Rect>& clips = targets_.back().clips;
+  if (!clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0)) return;
+  if (texture != pendingTexture_ || blend != pendingBlend_) {
+    flush();
+    pendingTexture_ = texture;
+    pendingBlend_ = blend;
+  }
+  const float height = targetHeight();
+  const int base = static_cast<int>(pendingVertices_.size());
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    pendingVertices_.push_back({{v.position.x, height - v.position.y},
+                                {v.color.r, v.color.g, v.color.b, v.color.a},
+                                {v.texCoord.x, v.texCoord.y}});
+  }
+  for (int i = 0; i < indexCount; ++i) {
+    const int index = indices[i];
+    if (index < 0 || index >= vertexCount) continue;  // a bad index never reaches SDL
+    pendingIndices_.push_back(base + index);
+  }
+}
+
+void SdlRenderer::flush() {
+  if (pendingIndices_.empty()) {
+    pendingVertices_.clear();
+    return;
+  }
+  SDL_Texture* handle = handleFor(pendingTexture_);
+  const SDL_BlendMode mode = sdlBlend(pendingBlend_);
+  if (handle) {
+    SDL_SetTextureBlendMode(handle, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  if (!pendingTexture_ || handle) {
+    SDL_RenderGeometry(renderer_, handle, pendingVertices_.data(),
+                       static_cast<int>(pendingVertices_.size()), pendingIndices_.data(),
+                       static_cast<int>(pendingIndices_.size()));
+    ++geometryCalls_;
+  }
+  pendingVertices_.clear();
+  pendingIndices_.clear();
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+  flush();
+  const float height = targetHeight();
+  const int x0 = static_cast<int>(std::lround(worldRect.getMinX()));
+  const int x1 = static_cast<int>(std::lround(worldRect.getMaxX()));
+  const int y0 = static_cast<int>(std::lround(height - worldRect.getMaxY()));
+  const int y1 = static_cast<int>(std::lround(height - worldRect.getMinY()));
+  SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  std::vector<SDL_Rect>& clips = targets_.back().clips;
+  if (!clips.empty()) rect = intersect(rect, clips.back());
+  clips.push_back(rect);
+  applyClip();
+}
+
+void SdlRenderer::popClip() {
+  flush();
+  std::vector<SDL_Rect>& clips = targets_.back().clips;
+  if (!clips.empty()) clips.pop_back();
+  applyClip();
+}
+
+void SdlRenderer::applyClip() {
+  const std::vector<SDL_Rect>& clips = targets_.back().clips;
+  if (clips.empty() || clips.back().w <= 0 || clips.back().h <= 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);  // empty clips skip drawing instead
+  } else {
+    SDL_RenderSetClipRect(renderer_, &clips.back());
+  }
+}
+
+void SdlRenderer::clear(Color4B color) {
+  flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+  applyClip();
+}
+
+void SdlRenderer::present() {
+  flush();
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::pushTarget(Texture* target) {
+  if (!target || !target->isRenderTarget()) return false;
+  flush();
+  SDL_Texture* handle = handleFor(target);
+  if (!handle || SDL_SetRenderTarget(renderer_, handle) != 0) {
+    log("renderer: cannot draw into a texture: %s", SDL_GetError());
+    applyClip();
+    return false;
+  }
+  targets_.push_back({target, {}});
+  applyClip();
+  return true;
+}
+
+void SdlRenderer::popTarget() {
+  if (targets_.size() <= 1) return;
+  flush();
+  targets_.pop_back();
+  Texture* previous = targets_.back().texture;
+  SDL_SetRenderTarget(renderer_, previous ? handleFor(previous) : nullptr);
+  applyClip();
+}
+
+PixelBuffer SdlRenderer::readPixels() {
+  flush();
+  PixelBuffer buffer;
+  const Texture* target = targets_.back().texture;
+  if (target) {
+    buffer.width = target->getPixelsWide();
+    buffer.height = target->getPixelsHigh();
+  } else {
+    // A null rectangle reads the viewport in output pixels: the frame area
+    // of a scaled window.
+    SDL_Rect viewport;
+    float scaleX = 1.f;
+    float scaleY = 1.f;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    buffer.width = static_cast<int>(std::floor(viewport.w * scaleX));
+    buffer.height = static_cast<int>(std::floor(viewport.h * scaleY));
+  }
+  if (buffer.width <= 0 || buffer.height <= 0) return {};
+  buffer.rgba.assign(static_cast<size_t>(buffer.width) * buffer.height * 4, 0);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer.rgba.data(),
+                           buffer.width * 4) != 0) {
+    log("renderer: reading pixels failed: %s", SDL_GetError());
+  }
+  return buffer;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+Texture* Texture::createWithImage(const Image& image) {
+  if (image.getWidth() <= 0 || image.getHeight() <= 0) return nullptr;
+  return createWithPixels(image.getData(), image.getWidth(), image.getHeight());
+}
+
+Texture* Texture::createWithPixels(const uint8_t* rgba, int width, int height) {
+  if (!rgba || width <= 0 || height <= 0) return nullptr;
+  auto* texture = new Texture();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->pixels_.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+  texture->autorelease();
+  return texture;
+}
+
+Texture* Texture::createRenderTarget(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto* texture = new Texture();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->renderTarget_ = true;
+  texture->autorelease();
+  return texture;
+}
+
+Texture::~Texture() { dropHandle(); }
+
+void Texture::dropHandle() {
+  // A renderer that is gone has already freed its textures.
+  if (handle_ && SdlRenderer::isAlive(ownerId_)) SDL_DestroyTexture(handle_);
+  handle_ = nullptr;
+  ownerId_ = 0;
+}
+
+void Texture::setAliasTexParameters() {
+  linear_ = false;
+  if (handle_) SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
+}
+
+void Texture::setAntiAliasTexParameters() {
+  linear_ = true;
+  if (handle_) SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+}
+
+SDL_Texture* Texture::handleFor(SdlRenderer& renderer) {
+  if (handle_ && ownerId_ == renderer.id()) return handle_;
+  dropHandle();
+  const int access = renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* handle =
+      SDL_CreateTexture(renderer.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, access, width_, height_);
+  if (!handle) {
+    log("texture: cannot create %dx%d texture: %s", width_, height_, SDL_GetError());
+    return nullptr;
+  }
+  if (renderTarget_) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer.sdlRenderer());
+    SDL_SetRenderTarget(renderer.sdlRenderer(), handle);
+    SDL_SetRenderDrawColor(renderer.sdlRenderer(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer.sdlRenderer());
+    SDL_SetRenderTarget(renderer.sdlRenderer(), previous);
+  } else {
+    SDL_UpdateTexture(handle, nullptr, pixels_.data(), width_ * 4);
+  }
+  SDL_SetTextureScaleMode(handle, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  handle_ = handle;
+  ownerId_ = renderer.id();
+  return handle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// A picture the renderer can draw. It keeps its RGBA pixels on the CPU side
+// (so a sprite's pixels stay readable) and uploads them to the renderer the
+// first time it is drawn. Render-target textures only live in the renderer.
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+
+namespace engine {
+
+class Image;
+class SdlRenderer;
+
+class Texture : public Ref {
+ public:
+  /// Autoreleased texture holding a copy of the image's pixels; null when the image is empty.
+  static Texture* createWithImage(const Image& image);
+  /// Autoreleased texture from raw 8-bit RGBA pixels (top row first).
+  static Texture* createWithPixels(const uint8_t* rgba, int width, int height);
+  /// Autoreleased render target of the given size, initially transparent.
+  static Texture* createRenderTarget(int width, int height);
+
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
+  Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  /// CPU copy of the pixels (empty for render targets).
+  const std::vector<uint8_t>& getPixels() const { return pixels_; }
+  bool isRenderTarget() const { return renderTarget_; }
+
+  /// The picture stands in for one that is missing or undecodable.
+  bool isPlaceholder() const { return placeholder_; }
+  void markPlaceholder() { placeholder_ = true; }
+  /// Full path it was loaded from ("" when made in memory).
+  const std::string& getPath() const { return path_; }
+  void setPath(const std::string& path) { path_ = path; }
+
+  /// Nearest-neighbour sampling instead of linear.
+  void setAliasTexParameters();
+  void setAntiAliasTexParameters();
+
+  /// The SDL texture for this renderer, created on first use.
+  SDL_Texture* handleFor(SdlRenderer& renderer);
+
+ protected:
+  Texture() = default;
+  ~Texture() override;
+
+ private:
+  void dropHandle();
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> pixels_;
+  bool renderTarget_ = false;
+  bool placeholder_ = false;
+  bool linear_ = true;
+  std::string path_;
+  SDL_Texture* handle_ = nullptr;
+  uint64_t ownerId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/PlaceholderPictures.h"
+#include "engine/render/RenderFiles.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+const std::string kMissingPrefix = "missing:";
+}
+
+TextureCache* TextureCache::getInstance() {
+  static TextureCache instance;
+  return &instance;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+  const std::string fullPath = RenderFiles::fullPath(path);
+  const std::string key = fullPath.empty() ? kMissingPrefix + path : fullPath;
+  if (const auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+
+  Texture* texture = nullptr;
+  if (!fullPath.empty()) {
+    RefPtr<Image> image(new Image());
+    image->release();  // the RefPtr holds the only reference
+    if (image->initWithImageFile(fullPath)) {
+      texture = Texture::createWithImage(*image);
+    } else {
+      log("picture cannot be decoded: %s", path.c_str());
+    }
+  } else {
+    log("picture missing: %s", path.c_str());
+  }
+  if (!texture) texture = PlaceholderPictures::create(PlaceholderPictures::sizeFor(path));
+  texture->setPath(fullPath);
+  textures_[key] = texture;
+  return texture;
+}
+
+Texture* TextureCache::addImage(const Image* image, const std::string& key) {
+  if (const auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  Texture* texture = image ? Texture::createWithImage(*image) : nullptr;
+  if (texture) textures_[key] = texture;
+  return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& key) const {
+  auto it = textures_.find(key);
+  if (it == textures_.end() && key.rfind(kMissingPrefix, 0) != 0) {
+    const std::string fullPath = RenderFiles::fullPath(key);
+    if (!fullPath.empty()) it = textures_.find(fullPath);
+  }
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    it = it->second.get() == texture ? textures_.erase(it) : std::next(it);
+  }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+  if (textures_.erase(key) == 0) textures_.erase(RenderFiles::fullPath(key));
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    it = it->second->getReferenceCount() == 1 ? textures_.erase(it) : std::next(it);
+  }
+}
+
+}  // namespace engine
