@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "LocalText.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "platform/JavaBridge.h"
@@ -30,8 +31,26 @@ bool soundSwitch = false;
 bool musicSwitch = false;
 std::string talkingDataTime;
 
-// What the desktop runner reports as the device language (English unless told).
-bool deviceChinese = false;
+// The device language as the desktop runner reports it; "" until it is set,
+// and then the application's language stands in.
+std::string desktopLanguage;
+
+std::string deviceLanguageTag() {
+  if (!desktopLanguage.empty()) return desktopLanguage;
+  if (const engine::Application* app = engine::Application::getInstance()) {
+    return app->getCurrentLanguageCode();
+  }
+  return "en";
+}
+
+// The system only reports "Chinese"; the Java side tells the variants apart.
+// On the desktop, whose Java side is a stand-in, a traditional-Chinese device
+// has it answer so unless a script already does.
+void letDesktopJavaSideKnowTheVariant() {
+  if (deviceLanguageTag() != "zh-Hant") return;
+  if (platform::JavaBridge::hasMethod(GameInfo::kActivityClass, "isChinaTwo", "()I")) return;
+  platform::JavaBridge::setConstant(GameInfo::kActivityClass, "isChinaTwo", "()I", 1);
+}
 
 enum TextIndex { kSimplifiedChinese = 0, kTraditionalChinese = 1, kEnglish = 2 };
 
@@ -46,23 +65,12 @@ float GameInfo::youmijifenqiangTime = 0;
 // ---- Start-up and language ------------------------------------------------
 
 bool GameInfo::setDeviceLanguageForDesktop(const std::string& tag) {
-  if (tag == "en") {
-    deviceChinese = false;
-  } else if (tag == "zh-Hans") {
-    deviceChinese = true;
-  } else if (tag == "zh-Hant") {
-    deviceChinese = true;
-    // The system only reports "Chinese"; the Java side tells the variants apart.
-    if (!platform::JavaBridge::hasMethod(kActivityClass, "isChinaTwo", "()I")) {
-      platform::JavaBridge::setConstant(kActivityClass, "isChinaTwo", "()I", 1);
-    }
-  } else {
-    return false;
-  }
+  if (tag != "en" && tag != "zh-Hans" && tag != "zh-Hant") return false;
+  desktopLanguage = tag;
   return true;
 }
 
-bool GameInfo::deviceLanguageIsChinese() { return deviceChinese; }
+bool GameInfo::deviceLanguageIsChinese() { return deviceLanguageTag().rfind("zh", 0) == 0; }
 
 void GameInfo::initGameInfo(const engine::Size& frameSize) {
   engine::log("GameInfo初始化开始");
@@ -78,6 +86,7 @@ void GameInfo::initGameInfo(const engine::Size& frameSize) {
   musicSwitch = true;
 
   int textIndex = kEnglish;
+  letDesktopJavaSideKnowTheVariant();
   if (deviceLanguageIsChinese()) {
     isChina = true;
     engine::log("中文版 ");

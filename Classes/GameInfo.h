@@ -32,9 +32,10 @@ class GameInfo {
   static std::string getChangeName(const std::string& base, bool png);
 
   /// The device language as the desktop runner reports it ("zh-Hans", "zh-Hant"
-  /// or "en"); read by initGameInfo in place of a system query. False for any
-  /// other tag (nothing changes). "zh-Hant" also has the desktop's Java
-  /// stand-in answer "isChinaTwo" with 1 unless a script already answers it.
+  /// or "en"); read by initGameInfo in place of the system's language (the
+  /// application's language until this is called). False for any other tag.
+  /// On a "zh-Hant" device the desktop's Java stand-in answers "isChinaTwo"
+  /// with 1 unless a script already answers it.
   static bool setDeviceLanguageForDesktop(const std::string& tag);
   /// Whether the device language (as set above) is a Chinese one.
   static bool deviceLanguageIsChinese();

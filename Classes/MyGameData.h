@@ -5,7 +5,7 @@
 
 #include <string>
 
-class KTErrorC;
+struct KTErrorC;
 
 class MyGameData {
  public:
