@@ -35,6 +35,7 @@ class Sequence : public ActionInterval {
   std::vector<FiniteTimeAction*> actions_;
   std::size_t current_ = 0;
   bool currentStarted_ = false;
+  double total_ = 0.0;    // sum of the parts' durations
   double reached_ = 0.0;  // time handed to the parts so far
 };
 
@@ -57,6 +58,7 @@ class Spawn : public ActionInterval {
 
   std::vector<FiniteTimeAction*> actions_;
   std::vector<bool> finished_;
+  double total_ = 0.0;
   double reached_ = 0.0;
 };
 
@@ -79,6 +81,7 @@ class Repeat : public ActionInterval {
   FiniteTimeAction* inner_ = nullptr;
   unsigned times_ = 0;
   unsigned completed_ = 0;
+  double total_ = 0.0;
   double reached_ = 0.0;
 };
 

@@ -16,10 +16,11 @@ class ActionEase : public ActionInterval {
   void stop() override;
   void update(float t) override;
   ActionInterval* getInnerAction() const { return inner_; }
+  /// Set-up for easing kinds: the inner action is retained.
+  bool initWithAction(ActionInterval* action, Curve curve, float rate);
 
  protected:
   ActionEase() = default;
-  bool initWithAction(ActionInterval* action, Curve curve, float rate);
 
  private:
   ActionInterval* inner_ = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // Interval actions on a node's properties. "To" actions read the start value
-// when they start; "By" actions add their change as it happens, so several of
-// them on one property add up. Rotate-to turns literally from the current
-// angle to the given one (a turn to 720 spins twice from 0).
+// when they start and set the property outright; "By" moves and jumps add
+// their change as it happens, so they add up with other moves. Rotate-to turns literally from the
+// current angle to the given one (a turn to 720 spins twice from 0).
 
 #include <cstdint>
 
@@ -23,6 +23,7 @@ class MoveBy : public ActionInterval {
   Vec2 delta_;
   Vec2 start_;
   Vec2 previous_;
+  bool stacking_ = true;
 };
 
 class MoveTo : public MoveBy {
@@ -120,6 +121,7 @@ class JumpBy : public ActionInterval {
   int jumps_ = 1;
   Vec2 start_;
   Vec2 previous_;
+  bool stacking_ = true;
 };
 
 class JumpTo : public JumpBy {

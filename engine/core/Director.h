@@ -86,7 +86,8 @@ class Director {
   /// and listeners are dropped; counters and settings go back to defaults.
   void reset();
 
-  /// For transitions: the scene the transition replaced (or pushed over).
+  /// Called by a finishing transition: at frame step 5 the incoming scene
+  /// (already entered) takes the transition's place.
   void finishTransition(TransitionScene* transition, Scene* incoming);
 
  private:
@@ -103,13 +104,16 @@ class Director {
   struct SceneChange {
     enum class Kind { Replace, Push, Pop, End, FinishTransition } kind;
     RefPtr<Scene> scene;
+    RefPtr<Scene> transition;
   };
 
+  void queueInput(const InputEvent& event);
   void dispatchQueuedInput();
   void applySceneChanges();
   void apply(const SceneChange& change);
-  void enterTop(bool alreadyEntered);
-  void exitRunning(bool cleanup);
+  void enter(Scene* scene, bool replacing);
+  void leaveRunning(bool cleanup);
+  void finishTransitionNow(TransitionScene* transition, Scene* incoming);
   void endAll();
 
   std::unique_ptr<Scheduler> scheduler_;

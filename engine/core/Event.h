@@ -2,6 +2,7 @@
 // Events handed to listeners by the event dispatcher.
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Touch.h"
 

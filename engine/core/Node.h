@@ -166,6 +166,8 @@ class Node : public Ref {
   void detachChild(std::size_t index, bool cleanup);
   std::size_t indexOfChild(const Node* child) const;
   void markTransformDirty() { transformDirty_ = true; }
+  /// Children retained, safe to walk while callbacks change the list.
+  RefVector<Node> retainedChildren() const;
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;

@@ -40,6 +40,24 @@ class AutoreleasePool {
   static std::size_t pendingCount();
 };
 
+/// Hands a freshly made object to the pool and returns it with its own type.
+template <typename T>
+T* autoreleased(T* object) {
+  object->autorelease();
+  return object;
+}
+
+/// The end of a factory: the object when its set-up succeeded (autoreleased),
+/// else null (and the object is gone).
+template <typename T>
+T* autoreleasedIf(T* object, bool setUpSucceeded) {
+  if (!setUpSucceeded) {
+    object->release();
+    return nullptr;
+  }
+  return autoreleased(object);
+}
+
 /// Owning smart pointer over a Ref (retains on copy, releases on reset).
 template <typename T>
 class RefPtr {

@@ -31,8 +31,10 @@ class Scheduler {
   void scheduleUpdate(Ref* target, Callback fn, bool paused);
   void unscheduleUpdate(Ref* target);
   /// Calls fn every `interval` seconds (0: every frame), `repeat` more times
-  /// after the first (kRepeatForever: no end), the first call `delay` seconds
-  /// after the interval. The same key on the same target replaces the timing.
+  /// after the first (kRepeatForever: no end); the first call comes after
+  /// `delay` seconds when delay > 0, else after one interval. fn gets the time
+  /// since its previous call; a timer fires at most once a frame. The same key
+  /// on the same target replaces the earlier timer (which moves to the end).
   static constexpr unsigned kRepeatForever = ~0u;
   void schedule(Callback fn, Ref* target, float interval, unsigned repeat, float delay, bool paused,
                 const std::string& key);
@@ -55,6 +57,7 @@ class Scheduler {
   /// Frame step 1: runs what was queued before this call.
   void runFunctionsQueuedForMainThread();
 
+  /// Drops every entry and everything queued for the main thread.
   void removeAll();
 
  private:
