@@ -63,6 +63,18 @@ void recordShare(const FBShareInfo& info) {
   deliverShareOutcome(outcome, message);
 }
 
+using InviteEvent = void (FacebookListener::*)(bool, const std::string&);
+
+void recordInvite(const FacebookScript::Invite& invite, InviteEvent event) {
+  FacebookState& s = FacebookState::get();
+  std::unique_lock<std::mutex> lock(s.mutex);
+  s.invites.push_back(invite);
+  const bool ok = s.loggedIn && s.inviteOk;
+  const std::string message = s.loggedIn ? s.inviteMessage : "not logged in";
+  lock.unlock();
+  deliverFacebookEvent([ok, message, event](FacebookListener& l) { (l.*event)(ok, message); });
+}
+
 }  // namespace
 
 void PluginFacebook::setListener(FacebookListener* listener) {
@@ -132,34 +144,20 @@ void PluginFacebook::dialog(const FBShareInfo& info) { recordShare(info); }
 
 void PluginFacebook::inviteFriends(const std::string& appLinkUrl,
                                    const std::string& previewImageUrl) {
-  FacebookState& s = FacebookState::get();
-  std::unique_lock<std::mutex> lock(s.mutex);
   FacebookScript::Invite invite;
   invite.appLinkUrl = appLinkUrl;
   invite.previewImageUrl = previewImageUrl;
-  s.invites.push_back(invite);
-  const bool ok = s.loggedIn && s.inviteOk;
-  const std::string message = s.loggedIn ? s.inviteMessage : "not logged in";
-  lock.unlock();
-  deliverFacebookEvent(
-      [ok, message](FacebookListener& l) { l.onInviteFriendsResult(ok, message); });
+  recordInvite(invite, &FacebookListener::onInviteFriendsResult);
 }
 
 void PluginFacebook::inviteFriendsWithInviteIds(const std::vector<std::string>& invitedIds,
                                                 const std::string& title, const std::string& text) {
-  FacebookState& s = FacebookState::get();
-  std::unique_lock<std::mutex> lock(s.mutex);
   FacebookScript::Invite invite;
   invite.withIds = true;
   invite.ids = invitedIds;
   invite.title = title;
   invite.text = text;
-  s.invites.push_back(invite);
-  const bool ok = s.loggedIn && s.inviteOk;
-  const std::string message = s.loggedIn ? s.inviteMessage : "not logged in";
-  lock.unlock();
-  deliverFacebookEvent(
-      [ok, message](FacebookListener& l) { l.onInviteFriendsWithInviteIdsResult(ok, message); });
+  recordInvite(invite, &FacebookListener::onInviteFriendsWithInviteIdsResult);
 }
 
 void PluginFacebook::api(const std::string& path, const std::string& method,
