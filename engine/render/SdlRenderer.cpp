@@ -143,7 +143,10 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer*
       frameSize_(frameSize),
       videoDriver_(std::move(video)) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) driverName_ = info.name;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    driverName_ = info.name;
+    softwareQuirks_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   SDL_RenderSetLogicalSize(renderer_, static_cast<int>(frameSize.width),
                            static_cast<int>(frameSize.height));
   targets_.push_back({});
@@ -215,10 +218,25 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
                                 {v.color.r, v.color.g, v.color.b, v.color.a},
                                 {v.texCoord.x, v.texCoord.y}});
   }
+  if (softwareQuirks_) nudgeTransposedQuads(base);
   for (int i = 0; i < indexCount; ++i) {
     const int index = indices[i];
     if (index < 0 || index >= vertexCount) continue;  // a bad index never reaches SDL
     pendingIndices_.push_back(base + index);
+  }
+}
+
+// SDL's software renderer turns a textured quad whose corners line up with
+// the axes into a rectangle copy, and gets it wrong when the picture is turned
+// by a quarter (its copy can only flip). Moving one corner by a 64th of a pixel
+// keeps such quads on the triangle path.
+void SdlRenderer::nudgeTransposedQuads(int first) {
+  constexpr float kNudge = 1.f / 64.f;
+  for (size_t q = static_cast<size_t>(first); q + 3 < pendingVertices_.size(); q += 4) {
+    SDL_Vertex* v = &pendingVertices_[q];
+    const bool turned = v[0].position.x == v[1].position.x && v[1].position.y == v[2].position.y &&
+                        v[2].position.x == v[3].position.x && v[3].position.y == v[0].position.y;
+    if (turned) v[0].position.x += kNudge;
   }
 }
 

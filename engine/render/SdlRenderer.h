@@ -95,6 +95,7 @@ class SdlRenderer : public Renderer {
   void applyClip();
   float targetHeight() const;
   SDL_Texture* handleFor(Texture* texture);
+  void nudgeTransposedQuads(int first);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // drawing surface when no video driver works
@@ -104,6 +105,7 @@ class SdlRenderer : public Renderer {
   std::string driverName_;
   std::string videoDriver_;
   uint64_t geometryCalls_ = 0;
+  bool softwareQuirks_ = false;
 
   std::vector<TargetState> targets_;  // back() is current; [0] is the frame
   std::vector<SDL_Vertex> pendingVertices_;
