@@ -1,0 +1,151 @@
+#include "engine/io/MixerAudioBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kFirstChannelCount = 32;
+constexpr int kMostChannels = 256;
+
+int mixLevel(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+// pan -1 is the left speaker only, 1 the right one only.
+void applyPan(int channel, float pan) {
+  const float p = std::clamp(pan, -1.f, 1.f);
+  const auto side = [](float level) {
+    return static_cast<Uint8>(std::lround(std::clamp(level, 0.f, 1.f) * 255.f));
+  };
+  Mix_SetPanning(channel, side(1.f - p), side(1.f + p));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    *error = SDL_GetError();
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    *error = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+  backend->channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+  return backend;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [path, music] : music_) Mix_FreeMusic(music);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioBackend::loadEffect(const std::string& path, std::string* error) {
+  if (chunks_.count(path)) return true;
+  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  if (!chunk) {
+    *error = Mix_GetError();
+    return false;
+  }
+  chunks_[path] = chunk;
+  return true;
+}
+
+int MixerAudioBackend::startOnFreeChannel(Mix_Chunk* chunk, bool loop) {
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 && static_cast<int>(channels_.size()) < kMostChannels) {
+    const int more = std::min(kMostChannels, static_cast<int>(channels_.size()) * 2);
+    channels_.resize(static_cast<size_t>(Mix_AllocateChannels(more)));
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  return channel;
+}
+
+bool MixerAudioBackend::playEffect(unsigned id, const std::string& path, bool loop, float pan,
+                                   float gain) {
+  const auto it = chunks_.find(path);
+  if (it == chunks_.end()) return false;
+  const int channel = startOnFreeChannel(it->second, loop);
+  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return false;
+  channels_[static_cast<size_t>(channel)] = Channel{id, gain};
+  Mix_Volume(channel, mixLevel(effectsVolume_ * gain));
+  applyPan(channel, pan);
+  return true;
+}
+
+int MixerAudioBackend::channelOf(unsigned id) const {
+  if (id == 0) return -1;
+  for (size_t c = 0; c < channels_.size(); ++c)
+    if (channels_[c].id == id && Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+  return -1;
+}
+
+void MixerAudioBackend::pauseEffect(unsigned id) {
+  const int channel = channelOf(id);
+  if (channel >= 0) Mix_Pause(channel);
+}
+
+void MixerAudioBackend::resumeEffect(unsigned id) {
+  const int channel = channelOf(id);
+  if (channel >= 0) Mix_Resume(channel);
+}
+
+void MixerAudioBackend::stopEffect(unsigned id) {
+  const int channel = channelOf(id);
+  if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerAudioBackend::setEffectsVolume(float volume) {
+  effectsVolume_ = volume;
+  for (size_t c = 0; c < channels_.size(); ++c)
+    Mix_Volume(static_cast<int>(c), mixLevel(volume * channels_[c].gain));
+}
+
+EffectState MixerAudioBackend::effectState(unsigned id) const {
+  const int channel = channelOf(id);
+  if (channel < 0) return EffectState::None;
+  return Mix_Paused(channel) ? EffectState::Paused : EffectState::Playing;
+}
+
+float MixerAudioBackend::effectOutputVolume(unsigned id) const {
+  const int channel = channelOf(id);
+  if (channel < 0) return 0.f;
+  return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+}
+
+bool MixerAudioBackend::loadMusic(const std::string& path, std::string* error) {
+  if (music_.count(path)) return true;
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (!music) {
+    *error = Mix_GetError();
+    return false;
+  }
+  music_[path] = music;
+  return true;
+}
+
+bool MixerAudioBackend::playMusic(const std::string& path, bool loop) {
+  const auto it = music_.find(path);
+  if (it == music_.end()) return false;
+  return Mix_PlayMusic(it->second, loop ? -1 : 0) == 0;
+}
+
+bool MixerAudioBackend::isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+void MixerAudioBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixLevel(volume)); }
+
+}  // namespace engine
