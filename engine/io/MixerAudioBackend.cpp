@@ -25,6 +25,20 @@ void applyPan(int channel, float pan) {
   Mix_SetPanning(channel, side(1.f - p), side(1.f + p));
 }
 
+// Decodes path into cache unless it is there already.
+template <typename Sound, typename Loader>
+bool loadOnce(std::map<std::string, Sound*>& cache, const std::string& path, Loader load,
+              std::string* error) {
+  if (cache.count(path)) return true;
+  Sound* sound = load(path.c_str());
+  if (!sound) {
+    *error = Mix_GetError();
+    return false;
+  }
+  cache[path] = sound;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
@@ -55,14 +69,8 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 bool MixerAudioBackend::loadEffect(const std::string& path, std::string* error) {
-  if (chunks_.count(path)) return true;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  if (!chunk) {
-    *error = Mix_GetError();
-    return false;
-  }
-  chunks_[path] = chunk;
-  return true;
+  return loadOnce(
+      chunks_, path, [](const char* p) { return Mix_LoadWAV(p); }, error);
 }
 
 int MixerAudioBackend::startOnFreeChannel(Mix_Chunk* chunk, bool loop) {
@@ -128,14 +136,7 @@ float MixerAudioBackend::effectOutputVolume(unsigned id) const {
 }
 
 bool MixerAudioBackend::loadMusic(const std::string& path, std::string* error) {
-  if (music_.count(path)) return true;
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
-  if (!music) {
-    *error = Mix_GetError();
-    return false;
-  }
-  music_[path] = music;
-  return true;
+  return loadOnce(music_, path, Mix_LoadMUS, error);
 }
 
 bool MixerAudioBackend::playMusic(const std::string& path, bool loop) {
