@@ -4,6 +4,7 @@
 
 #include "engine/extra/TileLayerData.h"
 #include "engine/extra/TileMapInfo.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -34,19 +35,10 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A name taken from the file is used only below the map's folder: no absolute
-// paths and no ".." steps.
+// A name taken from the file is used only below the map's folder.
 std::string joinInside(const std::string& folder, const std::string& relative) {
-  if (relative.empty() || relative[0] == '/' || relative.find('\\') != std::string::npos) {
+  if (!FileUtils::isSafeRelativeName(relative) || relative.find('\\') != std::string::npos) {
     fault("refused file name \"" + relative + "\"");
-  }
-  std::size_t start = 0;
-  while (start <= relative.size()) {
-    const std::size_t end = std::min(relative.find('/', start), relative.size());
-    if (relative.compare(start, end - start, "..") == 0 && end - start == 2) {
-      fault("refused file name \"" + relative + "\"");
-    }
-    start = end + 1;
   }
   return folder + relative;
 }
