@@ -120,8 +120,13 @@ void Director::leaveRunning(bool cleanup) {
   if (old->isRunning()) old->onExit();
   if (cleanup) old->cleanup();
   running_.reset();
-  // The stack's reference is usually the last one: the destructor runs here.
-  if (!stack_.empty() && stack_.back().get() == old) stack_.pop_back();
+  // The stack's reference is usually the last one: the destructor runs here,
+  // even for a scene made this frame (the pool would hold it to the end).
+  if (!stack_.empty() && stack_.back().get() == old) {
+    RefPtr<Scene> last = std::move(stack_.back());
+    stack_.pop_back();
+    AutoreleasePool::releaseNow(old);
+  }
 }
 
 void Director::finishTransitionNow(TransitionScene* transition, Scene* incoming) {

@@ -253,7 +253,9 @@ void EventDispatcher::dispatchTouchToClaimers(EventTouch& event) {
     touchActive_ = false;
   }
   for (const auto& l : claimers) {
-    if (!l->isRegistered()) continue;
+    // A claimer taken off the stage since touch-down hears no more of it.
+    const Node* node = l->getAssociatedNode();
+    if (!l->isRegistered() || (node && !node->isRunning())) continue;
     event.setCurrentTarget(l->getAssociatedNode());
     const auto& fn = event.getPhase() == TouchPhase::Moved   ? l->onTouchMoved
                      : event.getPhase() == TouchPhase::Ended ? l->onTouchEnded

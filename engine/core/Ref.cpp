@@ -1,6 +1,8 @@
 #include "engine/core/Ref.h"
 
+#include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -34,6 +36,15 @@ void AutoreleasePool::drain() {
     batch.swap(pool());
     for (Ref* r : batch) r->release();
   }
+}
+
+bool AutoreleasePool::releaseNow(Ref* object) {
+  auto& objects = pool();
+  const auto it = std::find(objects.rbegin(), objects.rend(), object);
+  if (it == objects.rend()) return false;
+  objects.erase(std::next(it).base());
+  object->release();
+  return true;
 }
 
 std::size_t AutoreleasePool::pendingCount() { return pool().size(); }

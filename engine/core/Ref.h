@@ -37,6 +37,9 @@ class AutoreleasePool {
  public:
   static void add(Ref* object);
   static void drain();
+  /// Takes one pending release of object out of the pool and does it now;
+  /// false when the object was not in the pool.
+  static bool releaseNow(Ref* object);
   static std::size_t pendingCount();
 };
 
