@@ -124,17 +124,47 @@ TEST(LevelLayouts, WindmillsOnlyWhereTheGameTurnsThem) {
   }
 }
 
-TEST(LevelLayouts, FixedCandiesDoNotOverlap) {
+TEST(LevelLayouts, FixedCandiesDoNotOverlapWhereTheyAreMade) {
   constexpr float kMinDistance = 70;  // a candy is about 64 design units across
   for (const auto& level : allLevels()) {
-    for (std::size_t a = 0; a < level.fixedCandies.size(); ++a) {
-      for (std::size_t b = a + 1; b < level.fixedCandies.size(); ++b) {
-        const auto& p = level.fixedCandies[a];
-        const auto& q = level.fixedCandies[b];
-        const float dx = p.x - q.x;
-        const float dy = p.y - q.y;
+    std::vector<PlacedStar> stars;
+    for (std::size_t k = 0; k < level.fixedCandies.size(); ++k) {
+      const auto star = placeFixedCandy(level.id, static_cast<int>(k), level.fixedCandies[k]);
+      if (star.made) {
+        stars.push_back(star);
+      }
+    }
+    for (std::size_t a = 0; a < stars.size(); ++a) {
+      for (std::size_t b = a + 1; b < stars.size(); ++b) {
+        const float dx = stars[a].x - stars[b].x;
+        const float dy = stars[a].y - stars[b].y;
         EXPECT_GE(dx * dx + dy * dy, kMinDistance * kMinDistance)
-            << "level " << level.id << " records " << a << " and " << b;
+            << "level " << level.id << ": stars at (" << stars[a].x << ", " << stars[a].y
+            << ") and (" << stars[b].x << ", " << stars[b].y << ")";
+      }
+    }
+  }
+}
+
+TEST(LevelLayouts, DiamondStarsLeaveRoomForCandiesToPass) {
+  // A chain only recolours a diamond star, so two of them closer than two candies would wall
+  // off what lies below them for good.
+  constexpr float kPassage = 130;
+  for (const auto& level : allLevels()) {
+    std::vector<PlacedStar> diamonds;
+    for (std::size_t k = 0; k < level.fixedCandies.size(); ++k) {
+      const auto star = placeFixedCandy(level.id, static_cast<int>(k), level.fixedCandies[k]);
+      if (star.made && !star.chainable) {
+        diamonds.push_back(star);
+      }
+    }
+    for (std::size_t a = 0; a < diamonds.size(); ++a) {
+      for (std::size_t b = a + 1; b < diamonds.size(); ++b) {
+        const float dx = diamonds[a].x - diamonds[b].x;
+        const float dy = diamonds[a].y - diamonds[b].y;
+        EXPECT_GE(dx * dx + dy * dy, kPassage * kPassage)
+            << "level " << level.id << ": diamond stars at (" << diamonds[a].x << ", "
+            << diamonds[a].y << ") and (" << diamonds[b].x << ", " << diamonds[b].y << ")";
       }
     }
   }

@@ -61,6 +61,50 @@ int starColour(int id, int index, int code) {
   return code % 5;
 }
 
+struct Position {
+  float x;
+  float y;
+};
+
+bool isMovingStarCode(int code) { return code == 0 || between(code, 2, 4); }
+
+// Where the layout rules of the named levels move a fixed candy.
+Position starPosition(int id, int index, const LayoutRecord& r) {
+  const int code = r.code;
+  if (id == 2 && isColourStarCode(code) && (index == 0 || index == 2)) {
+    return {index == 0 ? r.x - 70 : r.x + 70, r.y + 250};
+  }
+  if ((id == 125 && code == 12) || (id == 141 && code == 10)) {
+    return {r.x, r.y + (id == 125 ? 90.0f : 15.0f)};
+  }
+  if ((id == 142 || id == 143) && code == 1) {
+    return {r.x, r.y - (id == 142 ? 40.0f : 50.0f)};
+  }
+  if (id == 142 && isMovingStarCode(code) && (index == 12 || index == 13)) {
+    return {r.x + 60, r.y + 210};
+  }
+  if (id == 142 && isMovingStarCode(code) && (index == 14 || index == 15)) {
+    return {r.x - 60, r.y};
+  }
+  if (id == 143 && isMovingStarCode(code) &&
+      (index == 2 || index == 3 || index == 12 || index == 14)) {
+    return {320, index <= 3 ? r.y : r.y + 320};
+  }
+  if (id == 144 && isColourStarCode(code) && index <= 14) {
+    return {r.x, r.y - 100};
+  }
+  if (id == 145 && isColourStarCode(code) && index <= 5) {
+    return {r.x, r.y - 70};
+  }
+  if (id == 145 && between(code, 5, 9) && (index == 11 || index == 12)) {
+    return {r.x, r.y + 150};
+  }
+  if (id == 151 && between(code, 0, 3)) {
+    return {r.x, r.y - 70};
+  }
+  return {r.x, r.y};
+}
+
 }  // namespace
 
 int letThroughTarget(int id) {
@@ -91,12 +135,16 @@ int playedStarTarget(const LevelData& level) {
   return level.starCandies;
 }
 
-PlacedStar placeFixedCandy(int id, int index, int code) {
+PlacedStar placeFixedCandy(int id, int index, const LayoutRecord& record) {
+  const int code = record.code;
   PlacedStar star;
   if (!between(code, 0, 14) || recordIsSkipped(id, index, code)) {
     return star;
   }
   star.made = true;
+  const auto position = starPosition(id, index, record);
+  star.x = position.x;
+  star.y = position.y;
   if (!recordIsDiamondStar(id, index, code)) {
     star.chainable = true;
     star.colour = starColour(id, index, code);
@@ -107,7 +155,7 @@ PlacedStar placeFixedCandy(int id, int index, int code) {
 int chainableStars(const LevelData& level) {
   int count = 0;
   for (std::size_t k = 0; k < level.fixedCandies.size(); ++k) {
-    const auto star = placeFixedCandy(level.id, static_cast<int>(k), level.fixedCandies[k].code);
+    const auto star = placeFixedCandy(level.id, static_cast<int>(k), level.fixedCandies[k]);
     if (star.chainable && level.colourWeight[static_cast<std::size_t>(star.colour)] > 0) {
       ++count;
     }

@@ -25,10 +25,12 @@ struct PlacedStar {
   bool made = false;       // the layout makes a piece for the record
   bool chainable = false;  // a chain can remove it: a colour star, not a diamond star
   int colour = -1;         // 0..4 for a colour star
+  float x = 0;             // where the layout puts it (a moving star: where it starts)
+  float y = 0;
 };
 
-// The star candy that the layout makes from fixed-candy record `index` with `code`.
-PlacedStar placeFixedCandy(int id, int index, int code);
+// The star candy that the layout makes from fixed-candy record `index`.
+PlacedStar placeFixedCandy(int id, int index, const LayoutRecord& record);
 
 // Stars of the level that chains can remove, given the colours that fall.
 int chainableStars(const LevelData& level);
