@@ -1,0 +1,181 @@
+// The sample asset pack built into <build>/assets: the files the game asks for
+// exist, have the sizes the layouts rely on, and the shape and particle files
+// read back through the engine.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/PhysicsShapeCache.h"
+
+namespace {
+
+const std::string kPack = std::string(CANDY_BINARY_DIR) + "/assets/";
+
+bool exists(const std::string& relative) { return std::filesystem::exists(kPack + relative); }
+
+std::vector<std::string> numbered(const std::string& head, int from, int to,
+                                  const std::string& tail) {
+  std::vector<std::string> names;
+  for (int i = from; i <= to; ++i) names.push_back(head + std::to_string(i) + tail);
+  return names;
+}
+
+TEST(AssetPack, PicturesHaveTheSizesTheLayoutsUse) {
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"img/playtitlecount.png", 132, 25},   {"img/playtitlestar.png", 63, 59},
+      {"img/water1.png", 243, 40},           {"img/water0.png", 241, 36},
+      {"img/connet1.png", 68, 14},           {"img/connet11.png", 125, 18},
+      {"img/playsechelptime1.png", 236, 29}, {"img/lvlshow1.png", 447, 77},
+      {"img/boxsecclose.png", 56, 57},       {"img/test.png", 2, 2},
+      {"img/playback0.jpg", 640, 960},       {"img/menuaction1_0.jpg", 640, 960},
+      {"img/menuaction1_1.png", 338, 280},   {"img/about2.jpg", 960, 640},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* s = IMG_Load((kPack + c.name).c_str());
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_EQ(s->w, c.width) << c.name;
+    EXPECT_EQ(s->h, c.height) << c.name;
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST(AssetPack, HolderPictureIsTransparent) {
+  SDL_Surface* s = IMG_Load((kPack + "img/test.png").c_str());
+  ASSERT_NE(s, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  const auto* px = static_cast<const uint8_t*>(rgba->pixels);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(px[i * 4 + 3], 0);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+}
+
+TEST(AssetPack, PictureFamiliesAreComplete) {
+  std::vector<std::string> names;
+  auto add = [&](const std::vector<std::string>& more) {
+    names.insert(names.end(), more.begin(), more.end());
+  };
+  add(numbered("img/candy", 0, 35, ".png"));
+  add(numbered("img/icecandy", 0, 9, ".png"));
+  add(numbered("img/barrier", 0, 66, ".png"));
+  add(numbered("img/connet", 0, 11, ".png"));
+  add(numbered("img/playtool", 0, 5, ".png"));
+  add(numbered("img/winicon", 0, 11, ".png"));
+  add(numbered("img/removeeffect", 0, 7, ".png"));
+  add(numbered("img/chooseplayitem", 0, 4, ".png"));
+  add(numbered("img/playback", 0, 8, ".jpg"));
+  for (const char* prefix :
+       {"greennum", "purplenum", "rednum", "candynum", "expnum", "playscore1_", "choosemapnum"}) {
+    add(numbered(std::string("img/") + prefix, 0, 9, ".png"));
+  }
+  for (int panel = 0; panel < 6; ++panel) {
+    const int layers[] = {2, 5, 5, 7, 8, 2};
+    names.push_back("img/menuaction" + std::to_string(panel) + "_0.jpg");
+    add(numbered("img/menuaction" + std::to_string(panel) + "_", 1, layers[panel], ".png"));
+  }
+  for (const std::string& n : names) EXPECT_TRUE(exists(n)) << n;
+}
+
+TEST(AssetPack, LanguagePicturesComeInThreeVariants) {
+  const char* bases[] = {"winback",    "menuitem0",   "candylogo",        "lostback",
+                         "threeview3", "stopsound3",  "toolstr5",         "choosemapstr7",
+                         "choosemap8", "libao5",      "buytool13",        "six_unlock1",
+                         "batterstr2", "bombsplash2", "playthreetitle99", "skinitemstr4",
+                         "linkcount4"};
+  for (const char* base : bases) {
+    for (const char* suffix : {".png", "_f.png", "_e.png"}) {
+      EXPECT_TRUE(exists(std::string("img/") + base + suffix)) << base << suffix;
+    }
+  }
+}
+
+TEST(AssetPack, ShapeFileHoldsEveryPieceWithPictureSizedOutlines) {
+  engine::PhysicsShapeCache* cache = engine::PhysicsShapeCache::getInstance();
+  cache->reset();
+  ASSERT_TRUE(cache->addShapesWithFile(kPack + "candy150325.plist"));
+  const char* candies[] = {"tariangle", "rect",  "pentagon",   "hexagon",
+                           "round",     "stone", "changecandy"};
+  for (const char* name : candies) {
+    const engine::PhysicsShape* shape = cache->findShape(name);
+    ASSERT_NE(shape, nullptr) << name;
+    ASSERT_FALSE(shape->fixtures.empty()) << name;
+    float reach = shape->fixtures[0].radius;
+    for (const b2Vec2& v : shape->fixtures[0].vertices) {
+      reach = std::max({reach, std::abs(v.x), std::abs(v.y)});
+    }
+    // the candy pictures are 66 x 66 with outlines reaching 27..31 points from
+    // the centre (32 points a metre)
+    EXPECT_NEAR(reach * 32.0f, 29.0f, 3.0f) << name;
+    EXPECT_GT(shape->fixtures[0].density, 0.0f) << name;
+  }
+  EXPECT_NE(cache->findShape("elevator"), nullptr);
+  for (const std::string& name : numbered("barrier", 0, 9, "")) {
+    const engine::PhysicsShape* shape = cache->findShape(name);
+    ASSERT_NE(shape, nullptr) << name;
+    EXPECT_FALSE(shape->fixtures.empty()) << name;
+  }
+  cache->reset();
+}
+
+TEST(AssetPack, ParticleEffectsEndExceptTheEndlessOnes) {
+  const char* endless[] = {"rain.plist", "snow1.plist", "tuowei.plist"};
+  const char* finite[] = {
+      "bomb.plist",         "overBoom.plist",        "bigboom.plist",        "bigboom1.plist",
+      "chuizi.plist",       "stoneboom.plist",       "elevoterBom.plist",    "xiaochu.plist",
+      "guding_effct.plist", "starboom0.plist",       "starboom3.plist",      "bengdaiboom0.plist",
+      "bengdaiboom2.plist", "money_diao1.plist",     "money_diao2.plist",    "my_number.plist",
+      "my_star.plist",      "xingxing_yellow.plist", "3star_1.plist",        "uplock.plist",
+      "fireworks.plist",    "star-firework.plist",   "star-firework4.plist", "mofang.plist",
+      "mofang2.plist",      "renzhe_candy.plist",    "flying-candy1.plist",  "flying-candy6.plist",
+      "waterpao.plist"};
+  auto* files = engine::FileUtils::getInstance();
+  auto check = [&](const char* name, bool forever) {
+    const engine::ValueMap effect = files->getValueMapFromFile(kPack + "img/" + name);
+    ASSERT_FALSE(effect.empty()) << name;
+    const float duration = effect.at("duration").asFloat();
+    if (forever) {
+      EXPECT_LT(duration, 0.0f) << name;
+    } else {
+      EXPECT_GT(duration, 0.0f) << name;
+    }
+    EXPECT_GT(effect.at("maxParticles").asInt(), 0) << name;
+    EXPECT_TRUE(exists("img/" + effect.at("textureFileName").asString())) << name;
+  };
+  for (const char* name : endless) check(name, true);
+  for (const char* name : finite) check(name, false);
+}
+
+TEST(AssetPack, SoundsOfTheSoundTable) {
+  if (!std::filesystem::exists(kPack + "sound"))
+    GTEST_SKIP() << "built without sox and lame: silent pack";
+  std::vector<std::string> names = numbered("link", 0, 19, ".mp3");
+  for (const char* n :
+       {"bomb",       "buytool",     "evaluation0",    "evaluation3", "explvlup",     "fulllink",
+        "gameback0",  "gameback1",   "gameback2",      "ps_bg3",      "gravity",      "help",
+        "lightsound", "newscore",    "onetask",        "ouchsuccess", "playfial",     "playstar",
+        "playwin",    "removecandy", "removecandy2",   "secrect",     "skilllvlup",   "tool1",
+        "tool3",      "tool4",       "tool5",          "touchfail",   "warning",      "water",
+        "winscore",   "mp_coindrop", "mp_gemdrop",     "mp_levelup",  "mp_menustart", "mp_star",
+        "mp_unlock",  "ps_ice",      "ps_life",        "ps_lifefull", "celebrate",    "item",
+        "mummy",      "buzz",        "elevator_crash", "yanhuo",      "mp_ding"}) {
+    names.push_back(std::string(n) + ".mp3");
+  }
+  names.push_back("ouchsuccess.wav");
+  for (const std::string& n : names) {
+    EXPECT_TRUE(exists("sound/" + n)) << n;
+    if (exists("sound/" + n)) {
+      EXPECT_GT(std::filesystem::file_size(kPack + "sound/" + n), 200u) << n;
+    }
+  }
+}
+
+}  // namespace
