@@ -1,0 +1,34 @@
+#pragma once
+// The start-up logo: three pictures for 3.5 s, then a cross-fade into the
+// opening story while the audio engine restarts with the front-end music.
+
+#include <functional>
+
+#include "engine/core/Layer.h"
+
+namespace engine {
+class Scene;
+}
+
+class MyLogoLayer : public engine::Layer {
+ public:
+  static constexpr float kLogoSeconds = 3.5f;
+  static constexpr float kCrossFadeSeconds = 0.5f;
+
+  static MyLogoLayer* create();
+  /// A new scene holding a new logo layer as its only child.
+  static engine::Scene* MyLogoLayerCreate();
+
+  /// Makes the scene that follows the logo (the opening story). Until one is
+  /// set the logo stays on screen when its time is up.
+  static void setNextSceneFactory(std::function<engine::Scene*()> factory);
+
+  bool init() override;
+
+ protected:
+  MyLogoLayer() = default;
+  ~MyLogoLayer() override = default;
+
+ private:
+  void logoFinished();
+};
