@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "platform/JavaBridge.h"
 
 namespace {
@@ -199,6 +200,19 @@ TEST_F(JavaBridgeTest, CallsAsJsonListsEveryCallInOrderWithItsArguments) {
   EXPECT_TRUE(calls[2]["args"][0].asBool());
   EXPECT_EQ(calls[2]["args"][1].asInt64(), 5000000000LL);
   EXPECT_DOUBLE_EQ(calls[2]["args"][2].asDouble(), 0.25);
+}
+
+TEST_F(JavaBridgeTest, ArgumentsThatDoNotSuitTheSignatureAreLogged) {
+  JavaBridge::setConstant(kActivity, "setWxShare", "(I)V", false);
+  engine::Log::startCapture();
+  JavaBridge::callStaticVoid(kActivity, "setWxShare", "(I)V", {10});
+  EXPECT_TRUE(engine::Log::stopCapture().empty());
+  engine::Log::startCapture();
+  JavaBridge::callStaticVoid(kActivity, "setWxShare", "(I)V", {std::string("10")});
+  JavaBridge::callStaticVoid(kActivity, "setWxShare", "(I)V", {});
+  const auto lines = engine::Log::stopCapture();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("setWxShare(I)V: arguments do not match"), std::string::npos) << lines[0];
 }
 
 TEST_F(JavaBridgeTest, ScriptedMethodMayCallBackIntoTheBridge) {
