@@ -3,6 +3,7 @@
 #include "tools/paint/LooksScene.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "tools/paint/LookKit.h"
 #include "tools/paint/Looks.h"
@@ -16,7 +17,12 @@ float H(const Canvas& c) { return static_cast<float>(c.height()); }
 
 // A fixed pseudo-random sequence so every build draws the same pictures.
 float scatter(int i, int salt) {
-  const unsigned v = static_cast<unsigned>(i * 7919 + salt * 104729) * 2654435761u;
+  uint32_t v = static_cast<uint32_t>(i) * 0x9E3779B9u ^ static_cast<uint32_t>(salt) * 0x85EBCA6Bu;
+  v ^= v >> 16;
+  v *= 0x7FEB352Du;
+  v ^= v >> 15;
+  v *= 0x846CA68Bu;
+  v ^= v >> 16;
   return static_cast<float>(v >> 8) / static_cast<float>(1u << 24);
 }
 
