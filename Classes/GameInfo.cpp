@@ -65,7 +65,7 @@ float GameInfo::youmijifenqiangTime = 0;
 // ---- Start-up and language ------------------------------------------------
 
 bool GameInfo::setDeviceLanguageForDesktop(const std::string& tag) {
-  if (tag != "en" && tag != "zh-Hans" && tag != "zh-Hant") return false;
+  if (!tag.empty() && tag != "en" && tag != "zh-Hans" && tag != "zh-Hant") return false;
   desktopLanguage = tag;
   return true;
 }

@@ -33,7 +33,8 @@ class GameInfo {
 
   /// The device language as the desktop runner reports it ("zh-Hans", "zh-Hant"
   /// or "en"); read by initGameInfo in place of the system's language (the
-  /// application's language until this is called). False for any other tag.
+  /// application's language until this is called, or after it is called with
+  /// ""). False for any other tag.
   /// On a "zh-Hant" device the desktop's Java stand-in answers "isChinaTwo"
   /// with 1 unless a script already answers it.
   static bool setDeviceLanguageForDesktop(const std::string& tag);

@@ -5,6 +5,7 @@
 #include "GameInfo.h"
 #include "GameStateFixture.h"
 #include "LocalText.h"
+#include "engine/core/Application.h"
 #include "platform/JavaBridge.h"
 
 using engine::Vec2;
@@ -61,6 +62,18 @@ TEST_F(LayoutHelpers, LanguageChoosesTextIndexAndPictureVariant) {
     EXPECT_EQ(GameInfo::getChangeName("menuitem0", false), c.jpg) << c.lang;
   }
   EXPECT_FALSE(GameInfo::setDeviceLanguageForDesktop("fr"));
+}
+
+TEST_F(LayoutHelpers, WithoutADesktopLanguageTheApplicationsLanguageCounts) {
+  ASSERT_TRUE(GameInfo::setDeviceLanguageForDesktop(""));
+  engine::Application app;
+  ASSERT_TRUE(app.setCurrentLanguageCode("zh-Hant"));
+  GameInfo::initGameInfo(engine::Size(640, 960));
+  EXPECT_EQ(LocalText::text_Index, 1);
+  ASSERT_TRUE(app.setCurrentLanguageCode("en"));
+  GameInfo::initGameInfo(engine::Size(640, 960));
+  EXPECT_EQ(LocalText::text_Index, 2);
+  EXPECT_EQ(LocalText::my_Text[0], "Life full");
 }
 
 TEST_F(LayoutHelpers, BearingFromStraightUp) {
