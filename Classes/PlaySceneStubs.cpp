@@ -29,14 +29,13 @@ constexpr Vec2 kParked{-1000.f, -1000.f};
 
 constexpr int kPausePressed = 777;
 constexpr int kChainRunning = 100;
-constexpr float kPauseHitSide = 80.f;  // design units around the pause button
+constexpr float kButtonSide = 64.f;  // hit square in the button's own units
 
-bool hitsNode(const engine::Node* node, Vec2 point, float side) {
-  if (node == nullptr) return false;
-  const float half = side * GameInfo::get_minScale() / 2.f;
-  const Vec2 c = node->getPosition();
-  return point.x >= c.x - half && point.x <= c.x + half && point.y >= c.y - half &&
-         point.y <= c.y + half;
+bool hitsButton(const engine::Node* button, Vec2 worldPoint) {
+  if (button == nullptr) return false;
+  const Vec2 local = button->convertToNodeSpace(worldPoint) - button->getAnchorPointInPoints();
+  const float half = kButtonSide / 2.f;
+  return local.x >= -half && local.x <= half && local.y >= -half && local.y <= half;
 }
 
 }  // namespace
@@ -44,9 +43,11 @@ bool hitsNode(const engine::Node* node, Vec2 point, float side) {
 bool PlayScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
   touchPoint = convertToNodeSpace(touch->getLocation());
   if (levelWon || levelLost) return false;
-  if (gamekey[0] == -1 && gamekey[1] == -1 && hitsNode(pauseButton, touchPoint, kPauseHitSide)) {
+  if (gamekey[0] == -1 && gamekey[1] == -1 && hitsButton(pauseButton, touch->getLocation())) {
     gamekey[0] = kPausePressed;
     pauseOpenTime = 0.f;
+    addLifeOrigin = 1;
+    MySoundHander::playSound("sound/ouchsuccess.mp3", 1.f, false);
     return true;
   }
   const bool canStartChain = gamekey[0] == -1 && gamekey[1] == -1 && secMenuKind == -1 &&

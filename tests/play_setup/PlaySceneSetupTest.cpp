@@ -235,3 +235,25 @@ TEST_F(PlaySetupTest, DumpListsStateAndPiecesInFramePixels) {
   EXPECT_NEAR(piece["radius"].asFloat(), 30.f, 1e-3f);
   scene->release();
 }
+
+TEST_F(PlaySetupTest, TouchListenerHandsThePressedIdToTheNextFrame) {
+  EnterPlaySceneForRunner(2);
+  runFrame();
+  PlayScene* scene = RunningPlayScene();
+  ASSERT_NE(scene, nullptr);
+  engine::Director* director = engine::Director::getInstance();
+  director->queueTouch(engine::TouchPhase::Began, {600.f, 500.f});  // the empty board
+  director->queueTouch(engine::TouchPhase::Ended, {600.f, 500.f});
+  runFrame();
+  EXPECT_EQ(scene->touchPoint, engine::Vec2(600.f, 500.f));
+  EXPECT_EQ(scene->gamekey[1], -1);
+
+  director->queueTouch(engine::TouchPhase::Began, {52.f, 918.f});  // the pause button
+  runFrame();
+  EXPECT_EQ(scene->gamekey[0], 777);
+  EXPECT_EQ(scene->addLifeOrigin, 1);
+  director->queueTouch(engine::TouchPhase::Ended, {52.f, 918.f});
+  runFrame();
+  EXPECT_EQ(scene->gamekey[0], -1);
+  EXPECT_EQ(scene->gamekey[1], 777);
+}
