@@ -69,7 +69,7 @@ class RenderFixture : public ::testing::Test {
     files->setWritablePath(dir.path() + "writable/");
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::PlaceholderPictures::reload();
-    engine::Log::setQuiet(true);
+    engine::Log::setQuiet(getenv("RENDER_TEST_LOG") == nullptr);
     renderer = engine::SdlRenderer::create(
         {engine::RenderMode::Test, engine::Size(kFrame, kFrame), "render test"});
     ASSERT_NE(renderer, nullptr);

@@ -1,0 +1,101 @@
+// Pictures: decoding from files and bytes, the texture cache, placeholders
+// for missing pictures, frame animations.
+
+#include <filesystem>
+
+#include "engine/core/Actions.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Sprite.h"
+#include "render/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Sprite;
+using engine::TextureCache;
+
+TEST_F(RenderFixture, PicturesDecodeFromFilesAndBytesAndShareOneTexturePerPath) {
+  writePicture("img/quad.png", quadrantPixels(20, 10), 20, 10);
+  TextureCache* cache = TextureCache::getInstance();
+  engine::Texture* texture = cache->addImage("img/quad.png");
+  ASSERT_FALSE(texture->isPlaceholder());
+  EXPECT_EQ(texture->getPixelsWide(), 20);
+  EXPECT_EQ(cache->addImage(dir.path() + "img/quad.png"), texture);  // same full path
+  EXPECT_EQ(cache->getTextureForKey("img/quad.png"), texture);
+
+  const std::string bytes = iotest::TempDir::read(dir.path() + "img/quad.png");
+  engine::RefPtr<engine::Image> image(new engine::Image());
+  image->release();
+  ASSERT_TRUE(
+      image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_EQ(image->getHeight(), 10);
+  EXPECT_EQ(image->getData()[4 * 19 + 1], 255);  // top-right pixel is green
+
+  const std::string junk = "not a picture at all";
+  EXPECT_FALSE(
+      image->initWithImageData(reinterpret_cast<const uint8_t*>(junk.data()), junk.size()));
+}
+
+TEST_F(RenderFixture, MissingPictureDrawsAsAPlaceholderAndLogsItsNameOnce) {
+  dir.write("broken.png", "\x89PNG but not really");
+  engine::Log::startCapture();
+  Sprite* missing = Sprite::create("nowhere.png");
+  Sprite::create("nowhere.png");
+  Sprite* broken = Sprite::create("broken.png");
+  const std::vector<std::string> lines = engine::Log::stopCapture();
+
+  const auto count = [&](const std::string& name) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(name) != std::string::npos; });
+  };
+  EXPECT_EQ(count("nowhere.png"), 1);
+  EXPECT_EQ(count("broken.png"), 1);
+  ASSERT_NE(missing, nullptr);
+  ASSERT_NE(broken, nullptr);
+  EXPECT_TRUE(missing->getTexture()->isPlaceholder());
+  EXPECT_EQ(missing->getContentSize(), engine::Size(64, 64));
+
+  missing->setPosition(32, 32);
+  const engine::PixelBuffer frame = drawFrame(missing);
+  EXPECT_EQ(frame.at(0, 32), engine::Color4B(255, 0, 255, 255));  // border
+  EXPECT_EQ(frame.at(63, 10), engine::Color4B(255, 0, 255, 255));
+  const engine::Color4B inside = frame.at(32, 32);
+  EXPECT_GT(inside.r, 0);
+  EXPECT_EQ(inside.g, 0);
+}
+
+TEST_F(RenderFixture, PlaceholderManifestGivesTheSizeOfAMissingPicture) {
+  dir.write(
+      engine::PlaceholderPictures::kManifestName,
+      "# sizes of pictures not in this pack\nimg/panel.png 300x120\nbad line\nicon.png 0x5\n");
+  engine::PlaceholderPictures::reload();
+  EXPECT_EQ(Sprite::create("img/panel.png")->getContentSize(), engine::Size(300, 120));
+  EXPECT_EQ(Sprite::create("panel.png")->getContentSize(), engine::Size(64, 64));
+  EXPECT_EQ(Sprite::create("icon.png")->getContentSize(), engine::Size(64, 64));
+}
+
+TEST_F(RenderFixture, AnimateShowsEachFrameForItsDelay) {
+  writePicture("f0.png", solidPixels(4, 4, kRed), 4, 4);
+  writePicture("f1.png", solidPixels(6, 6, kGreen), 6, 6);
+  engine::Scene* scene = engine::Scene::create();
+  engine::Director* director = engine::Director::getInstance();
+  director->runWithScene(scene);
+  Sprite* sprite = Sprite::create("f0.png");
+  scene->addChild(sprite);
+  engine::Animation* animation = engine::Animation::createWithFiles({"f0.png", "f1.png"}, 0.1f);
+  EXPECT_FLOAT_EQ(animation->getDuration(), 0.2f);
+  sprite->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+  engine::Texture* frames[2] = {TextureCache::getInstance()->addImage("f0.png"),
+                                TextureCache::getInstance()->addImage("f1.png")};
+  std::vector<int> shown;
+  for (int i = 0; i < 12; ++i) {
+    director->mainLoop(0.05f);
+    shown.push_back(sprite->getTexture() == frames[1] ? 1 : 0);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(sprite->getContentSize(), engine::Size(4, 4));
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,103 @@
+// Render-to-texture: drawing a tree that is in no scene, reading it back,
+// saving it and the deferred call back; the grey-copy path the game uses.
+
+#include <filesystem>
+
+#include "engine/core/Scene.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "render/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Color4B;
+using engine::Image;
+using engine::RenderTexture;
+
+Color4B pixelAt(const Image& image, int x, int yFromTop) {
+  const uint8_t* p = image.getData() + (static_cast<size_t>(yFromTop) * image.getWidth() + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(RenderFixture, RenderTextureRoundTripKeepsPixelsAndPlacement) {
+  RenderTexture* target = RenderTexture::create(32, 16);
+  ASSERT_NE(target, nullptr);
+  engine::LayerColor* square = engine::LayerColor::create(Color4B(255, 0, 0, 255), 8, 8);
+  square->setPosition(2, 2);  // bottom-left of the target
+  target->beginWithClear(0, 0, 0, 0);
+  target->visitNode(square);
+  target->end();
+
+  Image* image = target->newImage();
+  ASSERT_NE(image, nullptr);
+  ASSERT_EQ(image->getWidth(), 32);
+  ASSERT_EQ(image->getHeight(), 16);
+  EXPECT_EQ(pixelAt(*image, 3, 12), kRed);                 // near the bottom-left
+  EXPECT_EQ(pixelAt(*image, 20, 3), Color4B(0, 0, 0, 0));  // transparent elsewhere
+
+  // The frame itself is untouched, and the target shows on the stage.
+  target->setPosition(32, 32);
+  const engine::PixelBuffer frame = drawFrame(target);
+  EXPECT_EQ(frame.at(19, 27), kRed);  // (2..10, 2..10) of a target centred at (32, 32)
+  EXPECT_EQ(frame.at(40, 36), kBlack);
+}
+
+TEST_F(RenderFixture, RenderTextureBeginKeepsAndClearReplacesContent) {
+  RenderTexture* target = RenderTexture::create(8, 8);
+  target->beginWithClear(0, 0, 1, 1);
+  target->end();
+  target->begin();
+  target->end();
+  EXPECT_EQ(pixelAt(*target->newImage(), 4, 4), kBlue);
+  target->beginWithClear(0, 1, 0, 1);
+  target->end();
+  EXPECT_EQ(pixelAt(*target->newImage(), 4, 4), kGreen);
+}
+
+TEST_F(RenderFixture, SavedPictureLandsInTheWritableFolderAndCallsBackNextFrame) {
+  engine::Director* director = engine::Director::getInstance();
+  director->runWithScene(engine::Scene::create());
+  const engine::RefPtr<RenderTexture> target(RenderTexture::create(16, 16));
+  target->beginWithClear(1, 0, 0, 1);
+  target->end();
+
+  for (const char* name : {"shot.png", "wxshareData.jpg"}) {
+    std::string reported;
+    ASSERT_TRUE(target->saveToFile(
+        name, true, [&](RenderTexture*, const std::string& path) { reported = path; }));
+    EXPECT_EQ(reported, "");  // not before the next frame
+    director->mainLoop(1.f / 60);
+    const std::string expected = engine::FileUtils::getInstance()->getWritablePath() + name;
+    EXPECT_EQ(reported, expected);
+    engine::RefPtr<Image> back(new Image());
+    back->release();
+    ASSERT_TRUE(back->initWithImageFile(expected));
+    const Color4B c = pixelAt(*back, 8, 8);
+    EXPECT_GT(c.r, 240) << name;
+    EXPECT_LT(c.g, 16) << name;
+  }
+  EXPECT_FALSE(target->saveToFile("../escape.png"));
+  EXPECT_FALSE(target->saveToFile("no-format"));
+}
+
+TEST_F(RenderFixture, GreyCopyPathReadsASpritesPixelsThroughATarget) {
+  const std::vector<uint8_t> pixels = quadrantPixels(20, 10);
+  engine::Sprite* sprite =
+      engine::Sprite::createWithTexture(engine::Texture::createWithPixels(pixels.data(), 20, 10));
+  RenderTexture* target = RenderTexture::create(20, 10);
+  sprite->setPosition(10, 5);
+  target->beginWithClear(0, 0, 0, 0);
+  target->visitNode(sprite);
+  target->end();
+  Image* image = target->newImage();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(pixelAt(*image, 0, 0), kRed);
+  EXPECT_EQ(pixelAt(*image, 19, 0), kGreen);
+  EXPECT_EQ(pixelAt(*image, 0, 9), kBlue);
+  EXPECT_EQ(pixelAt(*image, 19, 9), kWhite);
+}
+
+}  // namespace
+}  // namespace rendertest
