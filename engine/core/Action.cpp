@@ -28,8 +28,8 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
   elapsed_ += dt;
-  const float t = isDone() ? 1.f : static_cast<float>(elapsed_ / duration_);
-  update(t);
+  const bool reachedEnd = elapsed_ + kTimeSlack >= duration_;
+  update(reachedEnd ? 1.f : static_cast<float>(elapsed_ / duration_));
 }
 
 bool ActionInterval::isDone() const { return elapsed_ + kTimeSlack >= duration_; }

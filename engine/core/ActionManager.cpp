@@ -103,11 +103,14 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-  std::vector<Node*> targets;
   for (const auto& e : elements_) {
-    if (e->target) targets.push_back(e->target);
+    for (std::size_t i = e->actions.size(); i-- > 0;) {
+      if (i < e->actions.size()) removeAt(*e, i);
+    }
+    if (e->target) byTarget_.erase(e->target);
+    e->target = nullptr;
   }
-  for (Node* t : targets) removeAllActionsFromTarget(t);
+  if (!stepping_) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -80,9 +80,10 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
   child->localZOrder_ = localZOrder;
   child->orderOfArrival_ = nextOrderOfArrival();
-  // Children stay sorted by z; a newcomer goes after every equal z.
-  auto it = children_.begin();
-  while (it != children_.end() && (*it)->localZOrder_ <= localZOrder) ++it;
+  // Children stay sorted by z; a newcomer goes after every equal z. Most
+  // newcomers go last: search from the back.
+  auto it = children_.end();
+  while (it != children_.begin() && (*(it - 1))->localZOrder_ > localZOrder) --it;
   children_.insert(it, child);
 }
 

@@ -169,19 +169,22 @@ class Node : public Ref {
   /// Children retained, safe to walk while callbacks change the list.
   RefVector<Node> retainedChildren() const;
 
+  // Fields that actions touch every frame come first, on one cache line.
+  Vec2 position_;
+  mutable bool transformDirty_ = true;
+  bool running_ = false;
+  bool paused_ = true;  // off stage until onEnter
+  float rotation_ = 0.f;
+  float scaleX_ = 1.f;
+  float scaleY_ = 1.f;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
 
-  Vec2 position_;
   Vec2 anchor_;
   Size contentSize_;
-  float scaleX_ = 1.f;
-  float scaleY_ = 1.f;
-  float rotation_ = 0.f;
   float skewX_ = 0.f;
   float skewY_ = 0.f;
   mutable AffineTransform transform_;
-  mutable bool transformDirty_ = true;
 
   bool visible_ = true;
   uint8_t opacity_ = 255;
@@ -194,9 +197,6 @@ class Node : public Ref {
   int tag_ = kInvalidTag;
   std::string name_;
   void* userData_ = nullptr;
-
-  bool running_ = false;
-  bool paused_ = true;  // off stage until onEnter
 };
 
 }  // namespace engine
