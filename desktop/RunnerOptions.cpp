@@ -44,7 +44,7 @@ bool parseSize(const std::string& text, int* w, int* h) {
 }
 
 bool validStart(const std::string& s) {
-  if (s == "tactics" || s == "survival" || s == "logo" || s == "menu" || s == "hub") return true;
+  if (s == "tactics" || s == "survival" || s == "logo") return true;
   if (s.rfind("play:", 0) != 0) return false;
   long level = -1;
   return parseLong(s.substr(5), 0, &level) && level <= 159;

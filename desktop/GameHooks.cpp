@@ -1,0 +1,51 @@
+#include "desktop/GameHooks.h"
+
+#include <cstdlib>
+
+#include "AppDelegate.h"
+#include "GameInfo.h"
+#include "GameStateDump.h"
+#include "PlayScene.h"
+#include "PlaySceneRunner.h"
+
+namespace runner {
+
+namespace {
+AppDelegate& application() {
+  static AppDelegate app;
+  return app;
+}
+}  // namespace
+
+void setDeviceLanguage(const std::string& lang) {
+  if (lang.empty()) return;
+  application().setCurrentLanguageCode(lang);
+  GameInfo::setDeviceLanguageForDesktop(lang);
+}
+
+bool launchGame() { return application().applicationDidFinishLaunching(); }
+
+bool enterStart(const std::string& start, std::string* error) {
+  if (start.empty() || start == "logo") return true;
+  if (start.rfind("play:", 0) == 0) {
+    EnterPlaySceneForRunner(std::atoi(start.c_str() + 5));
+    return true;
+  }
+  if (start == "tactics" || start == "survival") {
+    EnterEndlessModeForRunner(start == "tactics" ? 0 : 1);
+    return true;
+  }
+  *error = "start point '" + start + "' is not available yet";
+  return false;
+}
+
+void enterBackground() { application().applicationDidEnterBackground(); }
+void enterForeground() { application().applicationWillEnterForeground(); }
+
+void addGameDump(Json::Value& dump) {
+  const Json::Value state = GameStateDump();
+  for (const auto& key : state.getMemberNames()) dump[key] = state[key];
+  if (const PlayScene* play = RunningPlayScene()) dump["play"] = PlaySceneDump(*play);
+}
+
+}  // namespace runner

@@ -1,0 +1,65 @@
+#pragma once
+// Runs the desktop runner as a separate process, the way CI drives it.
+
+#include <json/json.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace e2e {
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+inline std::string candyBinary() { return std::string(CANDY_BINARY_DIR) + "/bin/candy"; }
+
+inline std::string quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+inline RunResult runCandy(const std::string& args) {
+  const std::string cmd =
+      "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy " +
+      quote(candyBinary()) + " " + args + " 2>&1";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n = 0;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+inline Json::Value readJson(const std::string& path) {
+  std::ifstream in(path);
+  Json::Value v;
+  Json::CharReaderBuilder b;
+  std::string errs;
+  if (!Json::parseFromStream(b, in, &v, &errs)) return Json::Value();
+  return v;
+}
+
+/// A fresh, empty folder under the build tree for one test.
+inline std::string freshFolder(const std::string& name) {
+  const auto dir = std::filesystem::path(CANDY_BINARY_DIR) / "e2e-tmp" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string() + "/";
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
+
+}  // namespace e2e

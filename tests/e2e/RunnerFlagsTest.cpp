@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "e2e/RunCandy.h"
+
+using namespace e2e;
+
+TEST(RunnerFlags, BadFlagGivesOneLineAndStatusTwo) {
+  const RunResult r = runCandy("--headless --frames 1 --bogus");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("unknown flag '--bogus'"), std::string::npos) << r.output;
+}
+
+TEST(RunnerFlags, MalformedInputLineNamesTheLine) {
+  const std::string dir = freshFolder("bad-input");
+  writeFile(dir + "input.txt", "# ok\n3 down 10 10\n4 wiggle 1 2\n");
+  const RunResult r = runCandy("--headless --frames 5 --writable " + quote(dir) + " --input " +
+                               quote(dir + "input.txt"));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("input line 3: unknown event 'wiggle'"), std::string::npos) << r.output;
+}
+
+TEST(RunnerFlags, HeadlessRunStopsAfterFramesAndDumps) {
+  const std::string dir = freshFolder("dump");
+  const RunResult r = runCandy("--headless --frames 12 --writable " + quote(dir) + " --dump " +
+                               quote(dir + "dump.json") + " --clock '2026-05-01 10:00:00'");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const Json::Value dump = readJson(dir + "dump.json");
+  EXPECT_EQ(dump["frames"].asInt(), 12);
+  EXPECT_TRUE(dump["scene"].isString());
+  EXPECT_TRUE(dump["missingFiles"].isArray());
+  EXPECT_TRUE(dump["javaCalls"].isArray());
+}
+
+TEST(RunnerFlags, ScreenshotIsWritten) {
+  const std::string dir = freshFolder("shot");
+  const RunResult r =
+      runCandy("--headless --frames 3 --writable " + quote(dir) + " --screenshot " +
+               quote(dir + "last.png") + " --shots " + quote(dir + "shots") + " --every 2");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir + "last.png"));
+  EXPECT_GE(std::distance(std::filesystem::directory_iterator(dir + "shots"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
