@@ -56,8 +56,10 @@ void MyCandy::addBody() {
   body = physics->CreateBody(&bodyDef);
 
   engine::PhysicsShapeCache* shapes = PlayScene::getGB2Shape();
-  const std::string& shapeName = spritePlistName[static_cast<std::size_t>(candyType)];
-  if (shapes != nullptr) {
+  const bool knownType = candyType >= 0 && candyType < CandyType::kCount;
+  const std::string shapeName =
+      knownType ? spritePlistName[static_cast<std::size_t>(candyType)] : std::string();
+  if (shapes != nullptr && knownType) {
     shapes->addFixturesToBody(body, shapeName);
     setAnchorPoint(shapes->anchorPointForShape(shapeName));
   }
