@@ -89,6 +89,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   if (it == listeners_.end()) return;
   listeners_.erase(it);
   listener->registered_ = false;
+  listener->node_ = nullptr;  // the node may be on its way out
   listener->release();
 }
 
@@ -115,6 +116,7 @@ void EventDispatcher::removeAllEventListeners() {
   all.swap(listeners_);
   for (EventListener* l : all) {
     l->registered_ = false;
+    l->node_ = nullptr;
     l->release();
   }
   claimers_.clear();
