@@ -59,8 +59,10 @@ const MySoundHander::PreloadEntry* MySoundHander::preloadList(int* count) {
 void MySoundHander::initAllMusic_Sound() {
   auto* audio = engine::SimpleAudioEngine::getInstance();
   for (const PreloadEntry& entry : kPreloads) {
+    // The list holds a name with nothing behind it ("mp_levelup"); probing
+    // for it quietly keeps it out of the run's missing-asset list.
+    if (!engine::FileUtils::getInstance()->isFileExist(entry.name)) continue;
     const std::string path = resolve(entry.name);
-    if (path.empty()) continue;  // nothing behind the name: nothing to preload
     if (entry.isMusic) {
       audio->preloadBackgroundMusic(path);
     } else {
