@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -40,15 +41,30 @@ class HttpClientTest : public ::testing::Test {
     Log::setQuiet(false);
   }
 
-  // Sends a GET and runs frames until its answer arrives (or 15 s pass).
-  std::optional<Answer> fetch(const std::string& url, const std::string& tag = "7") {
-    std::optional<Answer> answer;
-    const std::thread::id mainThread = std::this_thread::get_id();
+  static void send(const std::string& url, const std::string& tag, HttpRequest::Callback callback) {
     auto* request = new HttpRequest();
     request->setRequestType(HttpRequest::Type::GET);
     request->setUrl(url);
     request->setTag(tag);
-    request->setResponseCallback([&answer, mainThread](HttpClient* client, HttpResponse* response) {
+    request->setResponseCallback(std::move(callback));
+    HttpClient::getInstance()->send(request);
+    request->release();  // the client holds it until the answer
+  }
+
+  // Runs frames until done() or 15 s have passed.
+  static void runFramesUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      Director::getInstance()->mainLoop(0.f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  // Sends a GET and runs frames until its answer arrives.
+  std::optional<Answer> fetch(const std::string& url, const std::string& tag = "7") {
+    std::optional<Answer> answer;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    send(url, tag, [&answer, mainThread](HttpClient* client, HttpResponse* response) {
       Answer a;
       a.succeeded = response->isSucceed();
       a.code = response->getResponseCode();
@@ -59,13 +75,7 @@ class HttpClientTest : public ::testing::Test {
       a.clientGiven = client == HttpClient::getInstance();
       answer = a;
     });
-    HttpClient::getInstance()->send(request);
-    request->release();  // the client holds it until the answer
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!answer && std::chrono::steady_clock::now() < deadline) {
-      Director::getInstance()->mainLoop(0.f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    runFramesUntil([&answer] { return answer.has_value(); });
     return answer;
   }
 
@@ -88,19 +98,12 @@ TEST_F(HttpClientTest, A200DeliversTheBodyAndTagOnTheMainThread) {
 
 TEST_F(HttpClientTest, NothingIsDeliveredBeforeTheMainThreadRunsAFrame) {
   bool answered = false;
-  auto* request = new HttpRequest();
-  request->setUrl(server.url("/ok"));
-  request->setResponseCallback([&answered](HttpClient*, HttpResponse*) { answered = true; });
-  HttpClient::getInstance()->send(request);
-  request->release();
+  send(server.url("/ok"), "", [&answered](HttpClient*, HttpResponse*) { answered = true; });
   for (int i = 0; i < 200 && server.requestsServed() == 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(answered);
-  for (int i = 0; i < 1000 && !answered; ++i) {
-    Director::getInstance()->mainLoop(0.f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  runFramesUntil([&answered] { return answered; });
   EXPECT_TRUE(answered);
 }
 
@@ -152,32 +155,20 @@ TEST_F(HttpClientTest, AStalledServerTimesOut) {
 TEST_F(HttpClientTest, RequestsAnswerInTheOrderSent) {
   std::vector<std::string> tags;
   for (const char* tag : {"0", "1", "2"}) {
-    auto* request = new HttpRequest();
-    request->setUrl(server.url(tag == std::string("1") ? "/missing" : "/ok"));
-    request->setTag(tag);
-    request->setResponseCallback([&tags](HttpClient*, HttpResponse* response) {
-      tags.push_back(response->getHttpRequest()->getTag());
-    });
-    HttpClient::getInstance()->send(request);
-    request->release();
+    send(server.url(tag == std::string("1") ? "/missing" : "/ok"), tag,
+         [&tags](HttpClient*, HttpResponse* response) {
+           tags.push_back(response->getHttpRequest()->getTag());
+         });
   }
-  for (int i = 0; i < 5000 && tags.size() < 3; ++i) {
-    Director::getInstance()->mainLoop(0.f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  runFramesUntil([&tags] { return tags.size() >= 3; });
   EXPECT_EQ(tags, (std::vector<std::string>{"0", "1", "2"}));
 }
 
 TEST_F(HttpClientTest, DestroyingTheClientWithRequestsPendingDropsThemCleanly) {
   HttpClient::getInstance()->setTimeoutForRead(30);
   bool answered = false;
-  for (int i = 0; i < 3; ++i) {
-    auto* request = new HttpRequest();
-    request->setUrl(server.url("/stall"));
-    request->setResponseCallback([&answered](HttpClient*, HttpResponse*) { answered = true; });
-    HttpClient::getInstance()->send(request);
-    request->release();
-  }
+  for (int i = 0; i < 3; ++i)
+    send(server.url("/stall"), "", [&answered](HttpClient*, HttpResponse*) { answered = true; });
   for (int i = 0; i < 200 && server.requestsServed() == 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const auto start = std::chrono::steady_clock::now();
