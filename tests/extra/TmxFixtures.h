@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,7 +96,9 @@ inline std::string csvLayer(const std::string& name = "ground") {
 
 /// A writable folder of its own for one test.
 inline std::string freshFolder(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(CANDY_BINARY_DIR) / "tmx_fixtures" / name;
+  // One folder per process: CTest runs the tests of this file side by side.
+  const std::filesystem::path dir = std::filesystem::path(CANDY_BINARY_DIR) / "tmx_fixtures" /
+                                    (name + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string() + "/";
