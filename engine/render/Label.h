@@ -45,6 +45,8 @@ class Label : public Node {
   void setTextColor(const Color4B& color) { textColor_ = color; }
   const Color4B& getTextColor() const { return textColor_; }
 
+  /// The rasterised text (null while there is nothing to draw).
+  Texture* getTexture() const { return texture_.get(); }
   /// How many times the text has been rasterised (cache checks).
   unsigned getRenderCount() const { return renderCount_; }
 

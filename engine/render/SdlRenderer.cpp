@@ -43,9 +43,11 @@ int rendererIndex(const char* name) {
 }
 
 bool initVideo(const DriverChoice& choice) {
-  if (choice.video) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.video,
-                            choice.forced ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+  // Hints outlive a renderer; the environment wins unless the choice is forced.
+  if (!choice.video || (!choice.forced && std::getenv("SDL_VIDEODRIVER"))) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.video, SDL_HINT_OVERRIDE);
   }
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
