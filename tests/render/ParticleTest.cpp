@@ -83,6 +83,8 @@ TEST_F(ParticleTest, EmitsForItsDurationThenRemovesItselfWhenAllParticlesDie) {
   system->setAutoRemoveOnFinish(true);
   system->setPosition(32, 32);
   scene->addChild(system);
+  // Keep our own reference: the system frees itself from the scene when done.
+  const engine::RefPtr<ParticleSystemQuad> keep(system);
 
   int most = 0;
   bool lit = false;
