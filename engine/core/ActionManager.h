@@ -8,7 +8,6 @@
 // next frame. Stepping allocates nothing.
 
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -42,14 +41,22 @@ class ActionManager {
  private:
   struct Element;
 
-  Element* find(const Node* target) const;
+  Element* find(const Node* target);
+  const Element* find(const Node* target) const;
   void removeAt(Element& element, std::size_t index);
-  void stepElement(Element& element, float dt);
+  void removeAllAt(std::size_t slot);
+  void stepElement(std::size_t slot, float dt);
+  static void prefetchEntry(const Element& element);
   void dropElement(Element& element);
-  void compact();
+  void sweepHoles();
+  void compactSlots();
 
-  std::unordered_map<const Node*, Element*> byTarget_;
-  std::vector<std::unique_ptr<Element>> elements_;
+  // One flat entry per target, in the order targets first got an action; a
+  // dropped entry stays as a gap (null target) until the next frame's
+  // compaction, so slots never move while user code runs.
+  std::vector<Element> elements_;
+  std::unordered_map<const Node*, std::size_t> slotOf_;
+  std::size_t gaps_ = 0;
   unsigned phase_ = 1;
   bool stepping_ = false;
   bool dirty_ = false;
