@@ -133,6 +133,13 @@ class MyCandy : public engine::Node {
   bool burstParticle = false;
   GameInfo::SpriteList lifeDigits;
 
+  // Board: the carried bonus was credited (once per candy).
+  bool moneyCredited = false;
+  /// Removes both link-line sprites from their layer and lets go of them.
+  void releaseLineSprites();
+  /// One step of the selected state: the pulse and the link line.
+  void runSelected(float dt);
+
  protected:
   MyCandy() = default;
 

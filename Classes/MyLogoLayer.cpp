@@ -8,6 +8,7 @@
 #include "engine/core/Transition.h"
 #include "engine/io/SimpleAudioEngine.h"
 #include "engine/render/Sprite.h"
+#include "qvAdsManagerCC.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ engine::Scene* MyLogoLayer::MyLogoLayerCreate() {
 
 bool MyLogoLayer::init() {
   if (!engine::Layer::init()) return false;
+
+  // Wakes the ads manager early; the answers do not matter here.
+  qvAdsManagerCC* ads = qvAdsManagerCC::getInstance();
+  ads->isInterstitialAdsReady();
+  ads->isVideoReady();
 
   engine::Sprite* background = engine::Sprite::create("img/myLogo.png");
   background->setPosition(designPoint(320, 480));

@@ -49,6 +49,8 @@ extern b2AABB tempAABB;
 /// Fields of the current level's seven files.
 extern std::vector<std::string> data_backstage, date_candydata, data_candynext, data_candystar,
     data_candystone, data_candynumber, data_isbottom;
+/// Board: refill clock of a low board.
+extern float time_temp;
 
 /// Slots of PlayScene::levelSettings.
 namespace LevelSlot {
@@ -172,6 +174,73 @@ class PlayScene : public engine::Layer {
   void cherkGuide();
   void addNewPoolFirst(int tool, engine::Vec2 at);
 
+  // ---- Board: spawning, layout, link gesture, release, candy run ---------
+  void createOneCandy(float x, float y);
+  void handleMoneyFly(MyCandy* candy);
+  void createSpecialCandy();
+  int getRemoveScroce(int chainLength, int combo, bool tenCombo);
+  void handleRemoveForce(engine::Vec2 centre, int chainLength);
+  void handleMySpecial(MyCandy* candy);
+  void updateEffect_4_candy(engine::Node* parent, MyCandy* candy, float scale, int count);
+  bool cherkPossible(MyCandy* candy);
+  /// Adds a new piece to this layer at z (its link-line sprites at 11 and 12)
+  /// and appends it to boardCandies.
+  void addCandyToBoard(MyCandy* candy, int z);
+  /// Takes a piece off the board for good: out of the chain (its predecessor's
+  /// nextCandy cleared), body destroyed and nulled, out of boardCandies, its
+  /// nodes removed; the elevator members forget it.
+  void removeCandyFromBoard(MyCandy* candy);
+  /// Takes a piece out of the link chain; the chain stays a consistent list.
+  void dropFromChain(MyCandy* candy);
+  /// Whether a hit from outside the chain (spark, detonator, win bombs, the
+  /// hammer's strike) may mark this piece: it is on the board and not linked.
+  bool isHittableFromOutside(const MyCandy* candy) const;
+  /// Board load of the batch rule (obstacles capped, plus idle candies).
+  int boardLoad() const;
+  /// Minimum chain length while the current hint is up (3 without one).
+  int minimumChainLength() const;
+  /// Diameter of a candy's link reach by its size factor (0 for other sizes).
+  static float linkDiameter(float sizeScale);
+  /// Candy type for the draw o (1..100) and the level settings; -1 means a
+  /// diamond candy of random colour.
+  static int spawnTypeForDraw(const int* settings, int draw);
+  /// Special kind for the draw k (1..100) from the five thresholds a1..a5.
+  static int spawnKindForDraw(const int thresholds[5], int draw);
+  /// Life points for a draw; bounds in the wrong order by one use the lower bound.
+  static int lifeHitsForDraw(int from, int to, long draw);
+  /// Praise index 0..3 of a removed chain, -1 below seven candies.
+  static int praiseIndexForLength(int chainLength);
+  /// Bomb kind made for a long chain, -1 for chains of six or fewer.
+  static int bombKindForLength(int chainLength);
+  /// Closes the hint on screen (its pictures fade out, raised pieces go back).
+  void closeCurrentHint();
+  void linkPicked(MyCandy* candy);
+  void setChainEnd(MyCandy* candy);
+  void smashWithHammer(MyCandy* candy);
+  void releaseChain();
+  void afterChainMarked(MyCandy& end, const std::vector<MyCandy*>& chain, int bombs);
+  void closeHintCompletedByChain();
+  void endGloveLines();
+  void scoreChain(const MyCandy& end, int chainLength);
+  void reenterFromTop(MyCandy* candy);
+  /// An idle candy on an open-bottom level: let through (true) or set off near the floor.
+  bool sinksOut(MyCandy* candy);
+  void letThrough(MyCandy* candy);
+  void carryOutState(MyCandy* candy, float dt);
+  void countRemoval(const MyCandy& candy, bool inChainBurst);
+  void removeDeadCandy(MyCandy* candy);
+  void crashElevator();
+  void carryOutHit(MyCandy* candy, float dt);
+  void burstStar(MyCandy* candy);
+  void burstAsBomb(MyCandy* candy);
+  void loseLifePoints(MyCandy* candy);
+  void burstInChain(MyCandy* candy);
+  void playRemovalAnimation(engine::Vec2 at);
+  void recolourDiamond(MyCandy* candy);
+  void scorePopUp(const MyCandy& candy);
+  void throwIceShards(const MyCandy& candy);
+  void destroyBodyOf(MyCandy* candy);
+
   // ==== Members ===========================================================
   // Scene state and dispatch.
   int gameMode = 0;  // 0 chapter levels, 1 tactics, 2 survival
@@ -279,6 +348,9 @@ class PlayScene : public engine::Layer {
   int levelDiamondPickups = 0;
   int pendingStartBombs = 0;
   int shakeBombsLeft = 0;
+
+  // Board: the five special-kind thresholds of the next new candy.
+  void spawnKindThresholds(int thresholds[5]) const;
 
   int dropInterval() const { return levelSettings[LevelSlot::dropInterval]; }
   int dropBatchSize() const { return levelSettings[LevelSlot::dropBatchSize]; }

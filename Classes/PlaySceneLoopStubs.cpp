@@ -27,13 +27,3 @@ void PlayScene::readNowLevelData() {
 void PlayScene::createWillOverSprite() {}
 
 void PlayScene::createThreeStar() {}
-
-void PlayScene::TouchBody() {}
-
-void PlayScene::onTouchMoved(engine::Touch*, engine::Event*) {}
-
-void PlayScene::onTouchEnded(engine::Touch*, engine::Event*) {
-  if (gamekey[0] == -1) return;
-  gamekey[1] = gamekey[0];
-  gamekey[0] = -1;
-}
