@@ -241,6 +241,27 @@ class PlayScene : public engine::Layer {
   void throwIceShards(const MyCandy& candy);
   void destroyBodyOf(MyCandy* candy);
 
+  // ---- Objectives: cards, judgement, HUD meters, combos, sparks, water -----
+  /// Rest y (design units, before the lift of one screen) of card j of n.
+  static float taskCardRestOffset(int cardCount, int cardIndex);
+  /// Counts one released chain into the combo and the ten-combo mode.
+  void countComboChain();
+  void addComboEffect();
+  void add_combo_ten_effect();
+  int getComboNunber() const { return comboCount; }
+  void removeStartBanner(engine::Node* strip);
+  /// Whether the danger warning should be on.
+  bool isInDanger() const;
+  /// Throws the sparks of a bursting bomb.
+  void setFlayBall(MyCandy* bomb);
+  static void setBoomCombo(int count, engine::Node* parent);
+  static int getBoomCombo();
+  /// Whether a piece at this y (layer units) floats: 50 x min scale below its
+  /// centre is at or under the water line.
+  static bool floatsInWater(float pieceY);
+  /// Buoyancy factor at this y, to be multiplied by |gravity|.
+  static float buoyancyFactor(float pieceY);
+
   // ==== Members ===========================================================
   // Scene state and dispatch.
   int gameMode = 0;  // 0 chapter levels, 1 tactics, 2 survival
@@ -434,4 +455,11 @@ class PlayScene : public engine::Layer {
   engine::LayerColor* addFullFrameLayer(engine::Color4B colour, int z);
 
   b2World* ownWorld = nullptr;  // the world this scene created
+
+  // Objectives: parts of the judgement and of the water step.
+  int overflowLoad() const;
+  bool judgeCountedObjectives(float dt);
+  void judgeOverflow();
+  void restartWaves();
+  void wrapWaves();
 };

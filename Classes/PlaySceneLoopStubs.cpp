@@ -23,7 +23,3 @@ void PlayScene::readNowLevelData() {
     fields->clear();
   }
 }
-
-void PlayScene::createWillOverSprite() {}
-
-void PlayScene::createThreeStar() {}
