@@ -462,4 +462,6 @@ class PlayScene : public engine::Layer {
   void judgeOverflow();
   void restartWaves();
   void wrapWaves();
+  /// Lets a tap while the objective cards are up send them away.
+  void listenForCardTap();
 };

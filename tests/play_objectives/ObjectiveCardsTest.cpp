@@ -8,6 +8,8 @@
 #include "ObjectivesFixture.h"
 #include "TaskTitleLabel.h"
 #include "TaskView.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 
@@ -229,4 +231,40 @@ TEST_F(ObjectivesTest, LabelGlowsOncePerChangeBelowTheTargetAndEverySecondWhenMe
   for (int frame = 0; frame < 125; ++frame) label->drawNumber(12, 10, kFrame);  // just over 2 s
   EXPECT_EQ(glows(), 3u);
   label->release();
+}
+
+TEST_F(ObjectivesTest, ATapWhileTheCardsAreUpSendsThemAwayThePauseButtonStillComesFirst) {
+  sceneNumber = 0;
+  levelNumber = 0;
+  PlayScene* layer = PlayScene::create();
+  layer->retain();
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(layer);
+  engine::Director* director = engine::Director::getInstance();
+  director->runWithScene(scene);
+  layer->taskTitle[2] = 30;
+  layer->createTask();
+  engine::EventDispatcher* touches = director->getEventDispatcher();
+
+  touches->dispatchTouch(engine::TouchPhase::Began, {50.f, 920.f});  // the pause button
+  EXPECT_EQ(layer->gamekey[0], 777);
+  touches->dispatchTouch(engine::TouchPhase::Ended, {50.f, 920.f});
+  layer->gamekey[1] = -1;
+
+  engine::SimpleAudioEngine::clearRecordedCalls();
+  touches->dispatchTouch(engine::TouchPhase::Began, {320.f, 480.f});
+  EXPECT_EQ(layer->gamekey[0], 0);
+  EXPECT_EQ(timesPlayed("sound/ouchsuccess.mp3"), 1);
+  touches->dispatchTouch(engine::TouchPhase::Ended, {320.f, 480.f});
+  EXPECT_EQ(layer->gamekey[0], -1);
+  EXPECT_EQ(layer->gamekey[1], 0);
+
+  daibiyige = true;  // keep the layout for later
+  runCards(layer, 1.5f);
+  EXPECT_TRUE(layer->taskViews.empty());
+  EXPECT_EQ(layer->gamekey[1], 1);
+  touches->dispatchTouch(engine::TouchPhase::Began, {320.f, 480.f});
+  EXPECT_EQ(layer->gamekey[0], -1);  // no cards, no card tap
+  touches->dispatchTouch(engine::TouchPhase::Ended, {320.f, 480.f});
+  layer->release();
 }
