@@ -197,20 +197,23 @@ HttpClient::Result HttpClient::fetch(const Job& job) {
 }
 
 void HttpClient::deliver(const Job& job, Result result) {
+  // Moved, not copied, into the queue: the worker keeps no share, so the last
+  // one (and the request's release) always goes away on the main thread.
   auto hold = std::make_shared<RequestHold>(job.request);
   auto outcome = std::make_shared<Result>(std::move(result));
-  Director::getInstance()->performOnMainThread([hold, outcome] {
-    HttpRequest* request = hold->request;
-    if (!outcome->succeeded)
-      log("web: %s failed: %s", forLog(request->getUrl()).c_str(), outcome->error.c_str());
-    auto* response = new HttpResponse(request);
-    response->setSucceed(outcome->succeeded);
-    response->setResponseCode(outcome->code);
-    response->setResponseData(std::move(outcome->body));
-    response->setErrorBuffer(std::move(outcome->error));
-    if (request->getCallback()) request->getCallback()(g_instance.load(), response);
-    response->release();
-  });
+  Director::getInstance()->performOnMainThread(
+      [hold = std::move(hold), outcome = std::move(outcome)] {
+        HttpRequest* request = hold->request;
+        if (!outcome->succeeded)
+          log("web: %s failed: %s", forLog(request->getUrl()).c_str(), outcome->error.c_str());
+        auto* response = new HttpResponse(request);
+        response->setSucceed(outcome->succeeded);
+        response->setResponseCode(outcome->code);
+        response->setResponseData(std::move(outcome->body));
+        response->setErrorBuffer(std::move(outcome->error));
+        if (request->getCallback()) request->getCallback()(g_instance.load(), response);
+        response->release();
+      });
 }
 
 }  // namespace engine
