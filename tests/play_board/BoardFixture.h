@@ -24,12 +24,17 @@ class BoardTest : public PlaySetupTest {
   void TearDown() override {
     for (PlayScene* scene : kept_) destroy(scene);
     kept_.clear();
+    for (b2World* old : earlierWorlds_) {
+      if (old != world) delete old;
+    }
+    earlierWorlds_.clear();
     engine::SimpleAudioEngine::useRecordingBackendForTests(false);
     PlaySetupTest::TearDown();
   }
 
   /// A set-up play layer of the level with its physics world; the intro is over.
   PlayScene* newScene(int level = 0) {
+    if (world != nullptr) earlierWorlds_.push_back(world);  // kept for the earlier scene
     PlayScene* scene = newSceneWithWorld(level);
     scene->onEnter();  // on stage: its nodes' actions run
     kept_.push_back(scene);
@@ -81,4 +86,5 @@ class BoardTest : public PlaySetupTest {
   }
 
   std::vector<PlayScene*> kept_;
+  std::vector<b2World*> earlierWorlds_;
 };

@@ -210,14 +210,16 @@ TEST_F(BoardTest, TheHammerRefusesAGuardedDiamondAndStaysArmed) {
 TEST_F(BoardTest, TheHammerStrikeSkipsACandyThatLeftTheBoardOrWasLinked) {
   PlayScene* scene = newScene();
   MyCandy* gone = addPiece(scene, 1, {300.f, 300.f});
+  const engine::RefPtr<MyCandy> watched(gone);
   MyCandy* linked = addPiece(scene, 2, {300.f, 600.f});
   scene->isHammerArmed = true;
   touch(scene, gone);
   scene->isHammerArmed = true;
   touch(scene, linked);
   scene->removeCandyFromBoard(gone);
-  engine::AutoreleasePool::drain();  // only the strike still holds it
-  touch(scene, linked);              // linked into a chain before the strike
+  engine::AutoreleasePool::drain();
+  EXPECT_EQ(gone->getReferenceCount(), 2u);  // the test's and the strike's
+  touch(scene, linked);                      // linked into a chain before the strike
   stepActions(0.45f);
   EXPECT_EQ(gone->state, 0);
   EXPECT_EQ(linked->state, 1);
