@@ -59,6 +59,29 @@ TEST(AssetPack, HolderPictureIsTransparent) {
   SDL_FreeSurface(s);
 }
 
+// A picture without a single visible pixel draws nothing on screen: a digit
+// set painted without its digits leaves the score box empty.
+TEST(AssetPack, EveryPictureButTheHolderShowsSomething) {
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kPack + "img")) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".png" || path.filename() == "test.png") continue;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr) << path;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    bool visible = false;
+    for (int y = 0; y < rgba->h && !visible; ++y) {
+      const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+      for (int x = 0; x < rgba->w && !visible; ++x) visible = row[x * 4 + 3] != 0;
+    }
+    EXPECT_TRUE(visible) << path.filename();
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+}
+
 TEST(AssetPack, PictureFamiliesAreComplete) {
   std::vector<std::string> names;
   auto add = [&](const std::vector<std::string>& more) {
