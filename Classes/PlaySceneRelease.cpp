@@ -12,6 +12,7 @@
 #include "MyGameData.h"
 #include "MySoundHander.h"
 #include "PlayScene.h"
+#include "TaskTitleLabel.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/LayerColor.h"
@@ -48,6 +49,8 @@ constexpr std::array<Praise, 4> kPraise = {{
 /// Hints a completed chain closes.
 constexpr std::array<int, 7> kChainHints = {16, 1, 0, 100, 103, 104, 2002};
 constexpr int kLinkHintEntry = 29;
+constexpr int kLetThroughKind = 11;
+constexpr int kTaskLabelZ = 50;
 
 engine::Vec2 design(float x, float y) {
   return {x * GameInfo::get_xScale(), y * GameInfo::get_yScale()};
@@ -189,6 +192,11 @@ void PlayScene::closeCurrentHint() {
   fadeAndRemove(guideBox);
   fadeAndRemove(guideMascot);
   for (engine::Sprite* icon : poolIconVector) icon->setLocalZOrder(33);
+  for (engine::Node* node : taskLabels) {
+    if (static_cast<TaskTitleLabel*>(node)->kind != kLetThroughKind) continue;
+    node->setLocalZOrder(kTaskLabelZ);
+    break;
+  }
   gameGuideId = -1;
 }
 
