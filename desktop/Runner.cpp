@@ -161,11 +161,15 @@ void Runner::takeShots(long frame) {
   std::filesystem::create_directories(options_.shots, ec);
   char name[64];
   std::snprintf(name, sizeof name, "frame%06ld.bmp", frame);
-  g_view->saveScreenshot(withSlash(options_.shots) + name);
+  const std::string path = withSlash(options_.shots) + name;
+  if (!g_view->saveScreenshot(path) && !shotFailed_) {
+    std::fprintf(stderr, "candy: cannot write the frame picture '%s'\n", path.c_str());
+    shotFailed_ = true;
+  }
 }
 
-void Runner::writeDump() const {
-  if (options_.dump.empty()) return;
+bool Runner::writeDump() const {
+  if (options_.dump.empty()) return true;
   Json::Value dump(Json::objectValue);
   dump["frames"] = static_cast<Json::Int64>(framesRun_);
   dump["scene"] = runningSceneClass();
@@ -179,6 +183,10 @@ void Runner::writeDump() const {
   w["indentation"] = " ";
   std::ofstream out(options_.dump);
   out << Json::writeString(w, dump) << "\n";
+  out.close();
+  if (out) return true;
+  std::fprintf(stderr, "candy: cannot write the dump '%s'\n", options_.dump.c_str());
+  return false;
 }
 
 int Runner::run() {
@@ -215,9 +223,11 @@ int Runner::run() {
     takeShots(frame);
     if (director->isEnded()) quit_ = true;
     if (quit_ || (options_.frames && frame + 1 >= *options_.frames)) {
-      if (!options_.screenshot.empty() && !g_view->saveScreenshot(options_.screenshot))
+      if (!options_.screenshot.empty() && !g_view->saveScreenshot(options_.screenshot)) {
         std::fprintf(stderr, "candy: cannot write the screenshot '%s'\n",
                      options_.screenshot.c_str());
+        shotFailed_ = true;
+      }
     }
     g_view->present();
     if (paced) {
@@ -225,9 +235,10 @@ int Runner::run() {
       std::this_thread::sleep_until(next);
     }
   }
-  writeDump();
+  const bool dumped = writeDump();
   g_view.reset();
-  return 0;
+  // An output that was asked for and not written is a failed run.
+  return dumped && !shotFailed_ ? 0 : 1;
 }
 
 }  // namespace runner

@@ -13,13 +13,14 @@ namespace runner {
 class Runner {
  public:
   explicit Runner(RunnerOptions options);
-  /// Runs to the end; returns the process exit status (2 for bad set-up).
+  /// Runs to the end; returns the process exit status (2 for bad set-up, 1
+  /// when a screenshot, frame picture or the dump could not be written).
   int run();
 
  private:
   bool prepare(std::string* error);
   void feedInput(long frame);
-  void writeDump() const;
+  bool writeDump() const;
   void takeShots(long frame);
 
   RunnerOptions options_;
@@ -27,6 +28,7 @@ class Runner {
   std::size_t nextInput_ = 0;
   long framesRun_ = 0;
   bool quit_ = false;
+  bool shotFailed_ = false;  // a screenshot or frame picture was not written
 };
 
 /// Folder of the running executable, with a trailing '/'.

@@ -42,3 +42,23 @@ TEST(RunnerFlags, ScreenshotIsWritten) {
                           std::filesystem::directory_iterator()),
             1);
 }
+
+TEST(RunnerFlags, AnOutputThatCannotBeWrittenFailsTheRun) {
+  const std::string dir = freshFolder("unwritable");
+  writeFile(dir + "plain", "a file, so nothing can be made below it\n");
+  const std::string below = quote(dir + "plain/out");
+  const struct {
+    std::string flags;
+    std::string message;
+  } cases[] = {
+      {"--dump " + below, "cannot write the dump"},
+      {"--screenshot " + below + ".png", "cannot write the screenshot"},
+      {"--shots " + below, "cannot write the frame picture"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r =
+        runCandy("--headless --frames 2 --writable " + quote(dir + "w") + " " + c.flags);
+    EXPECT_EQ(r.status, 1) << c.flags << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.flags << "\n" << r.output;
+  }
+}
