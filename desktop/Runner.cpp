@@ -49,6 +49,8 @@ std::string runningSceneClass() {
 }
 
 bool readText(const std::string& path, std::string* out) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but reads as empty
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream s;
@@ -114,6 +116,10 @@ bool Runner::prepare(std::string* error) {
   if (!options_.writable.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options_.writable, ec);
+    if (!std::filesystem::is_directory(options_.writable, ec)) {
+      *error = "cannot make the writable folder '" + options_.writable + "'";
+      return false;
+    }
     files->setWritablePath(withSlash(options_.writable));
   }
   const std::string assets =

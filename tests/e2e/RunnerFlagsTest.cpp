@@ -62,3 +62,21 @@ TEST(RunnerFlags, AnOutputThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.flags << "\n" << r.output;
   }
 }
+
+TEST(RunnerFlags, AFolderWhereAFileBelongsOrAFileWhereAFolderBelongsIsABadFlag) {
+  const std::string dir = freshFolder("wrong-kind");
+  writeFile(dir + "plain", "not a folder\n");
+  const struct {
+    std::string flags;
+    std::string message;
+  } cases[] = {
+      {"--writable " + quote(dir + "w") + " --input " + quote(dir), "cannot read the input file"},
+      {"--writable " + quote(dir + "plain"), "cannot make the writable folder"},
+      {"--writable " + quote(dir + "plain/below"), "cannot make the writable folder"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = runCandy("--headless --frames 2 " + c.flags);
+    EXPECT_EQ(r.status, 2) << c.flags << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.flags << "\n" << r.output;
+  }
+}
