@@ -1,5 +1,6 @@
 // The Java side's script file (--java FILE): see JavaBridge.h for the format.
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -171,8 +172,10 @@ bool JavaBridge::loadScriptText(const std::string& text, const std::string& orig
 }
 
 bool JavaBridge::loadScript(const std::string& path, std::string* error) {
+  std::error_code ec;
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return fail(error, path + ": cannot open the Java script file");
+  if (!in || std::filesystem::is_directory(path, ec))
+    return fail(error, path + ": cannot open the Java script file");
   const std::streamoff size = in.tellg();
   if (size > kMaxScriptBytes) return fail(error, path + ": the Java script file is too large");
   in.seekg(0);

@@ -178,6 +178,8 @@ TEST_F(JavaBridgeTest, ScriptFileIsReadFromDiskAndAMissingFileIsAnError) {
 
   EXPECT_FALSE(JavaBridge::loadScript(path, &error));
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  EXPECT_FALSE(JavaBridge::loadScript(CANDY_BINARY_DIR, &error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
 TEST_F(JavaBridgeTest, CallsAsJsonListsEveryCallInOrderWithItsArguments) {
