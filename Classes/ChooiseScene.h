@@ -38,6 +38,11 @@ class ChooiseScene : public engine::Layer {
   /// Level 0..19 chosen in chapter sceneId; -1 for the special modes.
   int chooiseLevelIndex = 0;
 
+  // Level-start preview
+  /// Reads the files of level sceneId * 20 + chooiseLevelIndex into the tdata
+  /// vectors and fills taskTitle with the targets the preview shows (taskTitleAt zeroed).
+  void readyFile();
+
  protected:
   ChooiseScene() = default;
 };

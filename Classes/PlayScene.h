@@ -409,6 +409,10 @@ class PlayScene : public engine::Layer {
   CandyList guideThreeVector;
   CandyList guideFourVector;
 
+  // Level settings and the per-frame loop: the pieces a hint raised above its
+  // backdrop (back to the board's z-order when the hint closes).
+  MyCandy* hintRaisedPieces[4] = {};
+
   // In-play leaderboard list.
   engine::Node* play_KtPlayList_DataView = nullptr;
   float play_KtPlayList_smallPosY = 0.f;
@@ -464,4 +468,34 @@ class PlayScene : public engine::Layer {
   void wrapWaves();
   /// Lets a tap while the objective cards are up send them away.
   void listenForCardTap();
+
+  // Level settings and the per-frame loop: the steps of the frame.
+  void runClocksBeforeOwners(float dt);
+  void runClocksUnderPopups(float dt);
+  void hideDangerBars();
+  void setElevatorPaused(bool paused);
+  void showAmbientParticle();
+  void runWaterBubbles(float dt);
+  void runStuckCheck(float dt);
+  void runGameLoop(float dt);
+  void openPauseMenu(float dt);
+  void buildLevel();
+  void runRefill(float dt);
+  void makeFirstSpecialDrop(int level);
+  void updateChainDigits();
+  void runBadgesAndSparks(float dt);
+  void spinTitleIcon();
+  void judgeFrame(float dt);
+  void openEndMenu(int kind, float dt);
+  /// Pieces that are no plain candy start fading; the elevator picture goes.
+  void clearNoPlainPieces(bool resetStateTimer);
+  void runWinSequence(float dt);
+  void glowWinBombs();
+  void runFailFlow(float dt);
+  void handBackHeldDynamite();
+  void offerContinue(float dt);
+  void runMusicCheck(float dt);
+  void runTutorialClock(float dt);
+  void closeTimedOutHint();
+  void sendHintGift(int tool, bool setWait, bool lockInput);
 };
