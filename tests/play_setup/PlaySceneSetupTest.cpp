@@ -168,14 +168,14 @@ TEST_F(PlaySetupTest, RestartFromTheMenuBuildsANewSceneAndSpendsALife) {
   ASSERT_NE(first, nullptr);
   first->initEngine();
   first->secItemAction = 2;
-  runFrame();  // the action runs and asks for the new scene
-  runFrame();
+  runFrame();  // the action runs and the new scene replaces this one
+  EXPECT_EQ(world, nullptr);  // the left attempt's world went with it
+  runFrame();  // the new attempt's first frame may build its own world
   PlayScene* second = RunningPlayScene();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[6], 4.f);
   EXPECT_EQ(PlayScene::levelId(), 21);
-  EXPECT_EQ(world, nullptr);  // the left attempt's world went with it
   EXPECT_EQ(second->secItemAction, -1);
 }
 
@@ -185,8 +185,7 @@ TEST_F(PlaySetupTest, RestartWithoutLivesOpensTheLivesPanel) {
   runFrame();
   PlayScene* scene = RunningPlayScene();
   scene->secItemAction = 55;
-  runFrame();
-  runFrame();
+  runFrame();  // the action opens the panel; the panel's own frames come after
   EXPECT_EQ(RunningPlayScene(), scene);
   EXPECT_EQ(scene->fourId, 0);
   EXPECT_TRUE(scene->levelLost);
