@@ -168,9 +168,9 @@ TEST_F(PlaySetupTest, RestartFromTheMenuBuildsANewSceneAndSpendsALife) {
   ASSERT_NE(first, nullptr);
   first->initEngine();
   first->secItemAction = 2;
-  runFrame();  // the action runs and the new scene replaces this one
+  runFrame();                 // the action runs and the new scene replaces this one
   EXPECT_EQ(world, nullptr);  // the left attempt's world went with it
-  runFrame();  // the new attempt's first frame may build its own world
+  runFrame();                 // the new attempt's first frame may build its own world
   PlayScene* second = RunningPlayScene();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
