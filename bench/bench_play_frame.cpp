@@ -1,0 +1,253 @@
+// One frame of a settled play level with about 150 pieces: the whole frame
+// (game logic, physics and drawing with GL on the offscreen driver) against
+// the raw Box2D step of the same world plus one SDL_RenderGeometry call of
+// the same quads; and the game's frame without drawing. Prints the ratio
+// (target at most 1.5) and the logic time (target at most 0.5 ms).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChooiseScene.h"
+#include "GameInfo.h"
+#include "MyGameData.h"
+#include "PlayScene.h"
+#include "PlaySceneRunner.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/SimpleAudioEngine.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+constexpr int kPieces = 150;
+constexpr float kPhysicsStep = 1.f / 60.f;
+
+std::string assetFolder() {
+  std::array<char, 4096> self{};
+  const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+  const std::filesystem::path exe(n > 0 ? std::string(self.data(), static_cast<size_t>(n)) : ".");
+  return (exe.parent_path() / ".." / "assets").string() + "/";
+}
+
+void runFrames(int frames) {
+  for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kDt);
+}
+
+/// Captures what a frame draws, to replay its quads straight to SDL.
+class CapturingRenderer : public engine::Renderer {
+ public:
+  explicit CapturingRenderer(engine::Size size) : size_(size) {}
+  void drawTriangles(engine::Texture* texture, const engine::Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, engine::BlendMode) override {
+    if (firstTexture == nullptr && texture != nullptr) firstTexture = texture;
+    ++calls;
+    if (texture != lastTexture) ++textureChanges;
+    lastTexture = texture;
+    const int base = static_cast<int>(this->vertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+      const engine::Vertex& v = vertices[i];
+      this->vertices.push_back({{v.position.x, size_.height - v.position.y},
+                                {v.color.r, v.color.g, v.color.b, v.color.a},
+                                {v.texCoord.x, v.texCoord.y}});
+    }
+    for (int i = 0; i < indexCount; ++i) this->indices.push_back(base + indices[i]);
+  }
+  void pushClip(const engine::Rect&) override {}
+  void popClip() override {}
+  engine::Size targetSize() const override { return size_; }
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  engine::Texture* firstTexture = nullptr;
+  int calls = 0;
+  int textureChanges = 0;
+
+ private:
+  engine::Texture* lastTexture = nullptr;
+  engine::Size size_;
+};
+
+/// The level, built once: cards tapped away, the board filled to about 150
+/// pieces, the pile left to settle, and the clock held far from its end.
+struct PlayFixture {
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  PlayScene* scene = nullptr;
+  int level = -1;
+};
+
+PlayFixture& fixture() {
+  static PlayFixture f = [] {
+    PlayFixture built;
+    engine::Log::setQuiet(true);
+    engine::SimpleAudioEngine::useRecordingBackendForTests(true);
+    engine::SimpleAudioEngine::setRecordingCalls(false);
+    const engine::Size frame{640.f, 960.f};
+    built.renderer = engine::SdlRenderer::create({engine::RenderMode::Headless, frame, "bench"});
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(frame);
+    GameInfo::setDeviceLanguageForDesktop("en");
+    GameInfo::initGameInfo(frame);
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({assetFolder()});
+    const auto writable = std::filesystem::temp_directory_path() /
+                          ("bench_play_frame_" + std::to_string(::getpid()) + "/");
+    std::filesystem::create_directories(writable);
+    files->setWritablePath(writable.string());
+    MyGameData::reSetData();
+    srand48(11);
+    // A timed level with a floor: the timed rule keeps a full board from counting as lost.
+    for (const int level : {4, 11, 12, 25, 0}) {
+      EnterPlaySceneForRunner(level);
+      runFrames(2);
+      PlayScene* scene = RunningPlayScene();
+      if (scene != nullptr && scene->closedBottom && scene->taskTitle[0] > 0) {
+        built.level = level;
+        break;
+      }
+    }
+    PlayScene* scene = RunningPlayScene();
+    scene->taskTitle[0] = 1000000;
+    runFrames(90);
+    director->queueTouch(engine::TouchPhase::Began, {320.f, 480.f});
+    runFrames(2);
+    director->queueTouch(engine::TouchPhase::Ended, {320.f, 480.f});
+    runFrames(300);
+    for (int row = 0; static_cast<int>(scene->boardCandies.size()) < kPieces; ++row) {
+      for (int column = 0; column < 8 && static_cast<int>(scene->boardCandies.size()) < kPieces;
+           ++column) {
+        scene->createOneCandy(60.f + 74.f * column + (row % 2) * 30.f, 1000.f + 80.f * row);
+      }
+      runFrames(6);
+    }
+    runFrames(900);
+    director->setRenderer(built.renderer.get());
+    scene->retain();
+    built.scene = scene;
+    return built;
+  }();
+  return f;
+}
+
+/// Waits until the frame is really drawn (GL works asynchronously).
+void finish(SDL_Renderer* renderer) {
+  uint32_t pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+  PlayFixture& f = fixture();
+  if (!f.renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  engine::Director* director = engine::Director::getInstance();
+  director->setRenderer(f.renderer.get());
+  for (auto _ : state) {
+    f.renderer->clear({0, 0, 0, 255});
+    director->mainLoop(kDt);
+    f.renderer->flush();
+    finish(f.renderer->sdlRenderer());
+  }
+  state.SetLabel("level " + std::to_string(f.level) + ", " +
+                 std::to_string(f.scene->boardCandies.size()) + " pieces, " +
+                 f.renderer->videoDriverName() + "/" + f.renderer->driverName());
+}
+
+void BM_RawStepAndGeometry(benchmark::State& state) {
+  PlayFixture& f = fixture();
+  if (!f.renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  CapturingRenderer capture(f.renderer->frameSize());
+  engine::Director::getInstance()->getRunningScene()->visit(capture,
+                                                            engine::AffineTransform::identity());
+  SDL_Renderer* sdl = f.renderer->sdlRenderer();
+  SDL_Texture* texture =
+      capture.firstTexture != nullptr ? capture.firstTexture->handleFor(*f.renderer) : nullptr;
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    world->Step(kPhysicsStep, 3, 1);
+    SDL_RenderGeometry(sdl, texture, capture.vertices.data(),
+                       static_cast<int>(capture.vertices.size()), capture.indices.data(),
+                       static_cast<int>(capture.indices.size()));
+    finish(sdl);
+  }
+  state.SetLabel(std::to_string(capture.indices.size() / 6) + " quads; the game draws them in " +
+                 std::to_string(capture.calls) + " calls, " +
+                 std::to_string(capture.textureChanges) + " texture changes");
+}
+
+void BM_GameLogicOnly(benchmark::State& state) {
+  fixture();
+  engine::Director* director = engine::Director::getInstance();
+  director->setRenderer(nullptr);
+  for (auto _ : state) director->mainLoop(kDt);
+  director->setRenderer(fixture().renderer.get());
+}
+
+void BM_PhysicsStepOnly(benchmark::State& state) {
+  fixture();
+  for (auto _ : state) world->Step(kPhysicsStep, 3, 1);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void printSummary() const {
+    const auto time = [this](const char* name) {
+      const auto it = times_.find(name);
+      return it == times_.end() ? -1.0 : it->second;
+    };
+    const double frame = time("BM_PlayFrame");
+    const double raw = time("BM_RawStepAndGeometry");
+    if (frame > 0 && raw > 0) {
+      std::printf("play frame / raw step and geometry: %.3f (target <= 1.5)\n", frame / raw);
+    }
+    const double logic = time("BM_GameLogicOnly");
+    const double physics = time("BM_PhysicsStepOnly");
+    if (logic > 0) std::printf("game frame without drawing: %.3f ms (target <= 0.5)\n", logic);
+    if (logic > 0 && physics > 0) {
+      std::printf("  of which the physics step: %.3f ms, the game's own logic: %.3f ms\n", physics,
+                  logic - physics);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("BM_PlayFrame", BM_PlayFrame)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_RawStepAndGeometry", BM_RawStepAndGeometry)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_GameLogicOnly", BM_GameLogicOnly)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PhysicsStepOnly", BM_PhysicsStepOnly)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printSummary();
+  return 0;
+}
