@@ -333,24 +333,30 @@ void SdlRenderer::popTarget() {
 PixelBuffer SdlRenderer::readPixels() {
   flush();
   PixelBuffer buffer;
+  // The area read is always given, sized as the buffer: SDL's own viewport
+  // rounding may come out a row larger than ours, and it would write it.
+  SDL_Rect area{0, 0, 0, 0};
   const Texture* target = targets_.back().texture;
   if (target) {
-    buffer.width = target->getPixelsWide();
-    buffer.height = target->getPixelsHigh();
+    area.w = target->getPixelsWide();
+    area.h = target->getPixelsHigh();
   } else {
-    // A null rectangle reads the viewport in output pixels: the frame area
-    // of a scaled window.
+    // The frame area of a scaled window, in output pixels.
     SDL_Rect viewport;
     float scaleX = 1.f;
     float scaleY = 1.f;
     SDL_RenderGetViewport(renderer_, &viewport);
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    buffer.width = static_cast<int>(std::floor(viewport.w * scaleX));
-    buffer.height = static_cast<int>(std::floor(viewport.h * scaleY));
+    area.x = static_cast<int>(std::floor(viewport.x * scaleX));
+    area.y = static_cast<int>(std::floor(viewport.y * scaleY));
+    area.w = static_cast<int>(std::floor(viewport.w * scaleX));
+    area.h = static_cast<int>(std::floor(viewport.h * scaleY));
   }
-  if (buffer.width <= 0 || buffer.height <= 0) return {};
+  if (area.w <= 0 || area.h <= 0) return {};
+  buffer.width = area.w;
+  buffer.height = area.h;
   buffer.rgba.assign(static_cast<size_t>(buffer.width) * buffer.height * 4, 0);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buffer.rgba.data(),
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, buffer.rgba.data(),
                            buffer.width * 4) != 0) {
     log("renderer: reading pixels failed: %s", SDL_GetError());
   }

@@ -26,10 +26,9 @@ inline std::string quote(const std::string& s) {
   return out + "'";
 }
 
-inline RunResult runCandy(const std::string& args) {
-  const std::string cmd =
-      "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy " +
-      quote(candyBinary()) + " " + args + " 2>&1";
+/// Runs the runner with `environment` ("NAME=value ..." for env(1)) in front.
+inline RunResult runCandyWith(const std::string& environment, const std::string& args) {
+  const std::string cmd = "env " + environment + " " + quote(candyBinary()) + " " + args + " 2>&1";
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -39,6 +38,11 @@ inline RunResult runCandy(const std::string& args) {
   const int raw = pclose(p);
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
+}
+
+inline RunResult runCandy(const std::string& args) {
+  return runCandyWith("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                      args);
 }
 
 inline Json::Value readJson(const std::string& path) {

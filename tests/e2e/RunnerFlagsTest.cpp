@@ -80,3 +80,16 @@ TEST(RunnerFlags, AFolderWhereAFileBelongsOrAFileWhereAFolderBelongsIsABadFlag) 
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.flags << "\n" << r.output;
   }
 }
+
+// Without --headless and with no display the runner falls back to an
+// off-screen window fitted to its pretend display, so the frame is read back
+// scaled; that read must stay inside its buffer.
+TEST(RunnerFlags, AWindowedRunWithoutADisplayTakesItsScreenshot) {
+  const std::string dir = freshFolder("windowed");
+  const RunResult r = runCandyWith(
+      "-u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER -u XDG_RUNTIME_DIR DISPLAY= WAYLAND_DISPLAY= "
+      "SDL_AUDIODRIVER=dummy",
+      "--frames 3 --writable " + quote(dir) + " --screenshot " + quote(dir + "last.png"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir + "last.png"));
+}
