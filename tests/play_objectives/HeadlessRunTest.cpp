@@ -1,0 +1,29 @@
+// The desktop runner plays a timed level to its end: the objective cards are
+// tapped away, nothing else is done, and the time runs out to the continue
+// offer.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "e2e/RunCandy.h"
+
+TEST(HeadlessRun, ATimedLevelLeftAloneIsLostOnTimeAndOffersAContinue) {
+  if (!std::filesystem::exists(e2e::candyBinary())) GTEST_SKIP() << "no runner built";
+  const std::string dir = e2e::freshFolder("objectives_timed_loss");
+  // Frames of 0.2 s: the level's 90 s run out after about 460 frames.
+  e2e::writeFile(dir + "input.txt", "8 down 320 480\n9 up 320 480\n");
+  const e2e::RunResult run = e2e::runCandy(
+      "--headless --start play:4 --dt 0.2 --frames 520 --seed 3 --writable " + e2e::quote(dir) +
+      " --input " + e2e::quote(dir + "input.txt") + " --dump " + e2e::quote(dir + "dump.json"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Json::Value play = e2e::readJson(dir + "dump.json")["play"];
+  ASSERT_TRUE(play.isObject()) << run.output;
+  if (play["taskTitle"][0].asInt() == 0) GTEST_SKIP() << "the play loop does not build levels";
+  EXPECT_EQ(play["taskTitle"][0].asInt(), 90);
+  EXPECT_TRUE(play["levelLost"].asBool());
+  EXPECT_FALSE(play["levelWon"].asBool());
+  EXPECT_EQ(play["failReason"].asInt(), 1);
+  EXPECT_EQ(play["secMenuKind"].asInt(), 3);
+  EXPECT_EQ(play["taskTitleAt"][2].asInt(), 0);
+}

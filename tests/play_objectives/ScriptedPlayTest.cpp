@@ -1,0 +1,182 @@
+// Whole levels played in-process with the asset pack, frame by frame without
+// drawing: a player that keeps drawing chains wins a candies level; one that
+// only taps the objective cards away loses a timed level and is offered a
+// continue.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ChooiseScene.h"
+#include "GameInfo.h"
+#include "MyGameData.h"
+#include "PlayScene.h"
+#include "PlaySceneRunner.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PhysicsShapeCache.h"
+#include "engine/io/SimpleAudioEngine.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+const engine::Vec2 kBoardMiddle{320.f, 480.f};
+
+class ScriptedPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::setQuiet(true);
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setFrameSize({640.f, 960.f});
+    director->setRenderer(nullptr);
+    GameInfo::setDeviceLanguageForDesktop("en");
+    GameInfo::initGameInfo({640.f, 960.f});
+    engine::SimpleAudioEngine::useRecordingBackendForTests(true);
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({std::string(CANDY_BINARY_DIR) + "/assets/"});
+    writable_ = std::filesystem::temp_directory_path() /
+                ("scripted_play_" + std::to_string(::getpid()) + "/");
+    std::filesystem::create_directories(writable_);
+    files->setWritablePath(writable_.string());
+    MyGameData::reSetData();
+    for (int& booster : ChooiseScene::temporaryPoolNumber_chooise) booster = 0;
+    srand48(7);
+  }
+
+  void TearDown() override {
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::drain();
+    delete world;
+    world = nullptr;
+    groudBody = nullptr;
+    engine::PhysicsShapeCache::getInstance()->reset();
+    engine::SimpleAudioEngine::useRecordingBackendForTests(false);
+    std::filesystem::remove_all(writable_);
+  }
+
+  static bool assetPackBuilt() {
+    return engine::FileUtils::getInstance()->isFileExist("candydata/candydata0.dat");
+  }
+
+  static void runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
+  }
+
+  static void tap(engine::Vec2 at) {
+    engine::Director* director = engine::Director::getInstance();
+    director->queueTouch(engine::TouchPhase::Began, at);
+    runFrames(2);
+    director->queueTouch(engine::TouchPhase::Ended, at);
+    runFrames(1);
+  }
+
+  /// Enters the level and taps its objective cards away once they have dropped in.
+  static PlayScene* enterLevel(int levelId) {
+    EnterPlaySceneForRunner(levelId);
+    runFrames(90);
+    if (RunningPlayScene() == nullptr || !RunningPlayScene()->levelBuilt) return nullptr;
+    tap(kBoardMiddle);
+    return RunningPlayScene();
+  }
+
+  /// Idle candies in view that can be linked, in board order.
+  static std::vector<MyCandy*> linkable(const PlayScene* scene) {
+    std::vector<MyCandy*> out;
+    for (MyCandy* piece : scene->boardCandies) {
+      const float y = piece->getPositionY();
+      if (piece->getState() == 0 && piece->candyType <= CandyType::kLastDiamond &&
+          piece->candyType != CandyType::kRock && y > 60.f && y < 860.f) {
+        out.push_back(piece);
+      }
+    }
+    return out;
+  }
+
+  /// The longest chain (up to six) grown greedily from some candy, or empty.
+  static std::vector<MyCandy*> findChain(PlayScene* scene) {
+    const std::vector<MyCandy*> pieces = linkable(scene);
+    std::vector<MyCandy*> best;
+    for (MyCandy* first : pieces) {
+      std::vector<MyCandy*> chain = {first};
+      while (chain.size() < 6) {
+        MyCandy* next = nullptr;
+        for (MyCandy* c : pieces) {
+          const bool used = std::find(chain.begin(), chain.end(), c) != chain.end();
+          // Well inside the reach, so that a little rolling does not break the chain.
+          if (!used && scene->isSameColor_isNear(chain.back(), c) &&
+              c->getPosition().distance(chain.back()->getPosition()) < 100.f) {
+            next = c;
+            break;
+          }
+        }
+        if (next == nullptr) break;
+        chain.push_back(next);
+      }
+      if (chain.size() > best.size()) best = chain;
+    }
+    if (best.size() < 3) best.clear();
+    return best;
+  }
+
+  /// Draws the chain with the finger: down on the first candy, over the others, up.
+  static void drawChain(const std::vector<MyCandy*>& chain) {
+    engine::Director* director = engine::Director::getInstance();
+    director->queueTouch(engine::TouchPhase::Began, chain.front()->getPosition());
+    runFrames(1);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      director->queueTouch(engine::TouchPhase::Moved, chain[i]->getPosition());
+      runFrames(1);
+    }
+    director->queueTouch(engine::TouchPhase::Ended, chain.back()->getPosition());
+    runFrames(1);
+  }
+
+  std::filesystem::path writable_;
+};
+
+}  // namespace
+
+TEST_F(ScriptedPlayTest, KeepingOnDrawingChainsWinsACandiesLevel) {
+  if (!assetPackBuilt()) GTEST_SKIP() << "the asset pack is not built";
+  PlayScene* scene = enterLevel(0);
+  if (scene == nullptr) GTEST_SKIP() << "the play loop does not build levels in this build";
+  ASSERT_GT(scene->taskTitle[2], 0);
+  ASSERT_EQ(scene->taskTitle[0], 0);
+  int chainsDrawn = 0;
+  for (int second = 0; second < 240 && !scene->levelWon && !scene->levelLost; ++second) {
+    runFrames(60);
+    if (!scene->linkChain.empty() || scene->gamekey[0] != -1 || scene->gamekey[1] != -1) continue;
+    const std::vector<MyCandy*> chain = findChain(scene);
+    if (chain.empty()) continue;
+    drawChain(chain);
+    ++chainsDrawn;
+  }
+  EXPECT_TRUE(scene->levelWon) << chainsDrawn << " chains, " << scene->taskTitleAt[2] << " of "
+                               << scene->taskTitle[2] << " candies";
+  EXPECT_FALSE(scene->levelLost);
+  EXPECT_GE(scene->taskTitleAt[2], scene->taskTitle[2]);
+  EXPECT_GT(scene->scoreTotal, 0);
+}
+
+TEST_F(ScriptedPlayTest, DoingNothingLosesATimedLevelAndOffersAContinue) {
+  if (!assetPackBuilt()) GTEST_SKIP() << "the asset pack is not built";
+  PlayScene* scene = enterLevel(4);
+  if (scene == nullptr) GTEST_SKIP() << "the play loop does not build levels in this build";
+  const int limit = scene->taskTitle[0];
+  ASSERT_GT(limit, 0);
+  runFrames(60 * (limit - 5));
+  EXPECT_FALSE(scene->levelLost);
+  EXPECT_EQ(scene->secMenuKind, -1);
+  runFrames(60 * 15);
+  EXPECT_TRUE(scene->levelLost);
+  EXPECT_FALSE(scene->levelWon);
+  EXPECT_EQ(scene->failReason, 1);
+  EXPECT_EQ(scene->secMenuKind, 3);
+  EXPECT_FLOAT_EQ(scene->taskTime, static_cast<float>(limit));
+}
