@@ -1,0 +1,137 @@
+// The end of a level: the win's timed sequence up to the win menu, and the
+// loss through the continue offer and the fail sequence to the lose menu.
+
+#include <algorithm>
+
+#include "PlayLoopFixture.h"
+#include "engine/render/Sprite.h"
+
+class EndSequenceTest : public PlayLoopTest {
+ protected:
+  void SetUp() override {
+    PlayLoopTest::SetUp();
+    selectLevel(0);
+    scene_ = keptScene();
+    scene_->update(kFrame);  // builds the level (closed floor, ordinary gravity)
+    daibiyige = false;
+    plain_ = addCandy(scene_, 0, {320.f, 200.f});
+    star_ = addCandy(scene_, 1, {200.f, 200.f}, CandyKind::kStar);
+    bomb_ = addCandy(scene_, 2, {560.f, 200.f});
+    for (int i = 0; i < 4; ++i) addCandy(scene_, 3, {80.f + 70.f * i, 400.f});
+    bomb_->addBom(0);
+    for (MyCandy* piece : {plain_, star_, bomb_}) piece->retain();  // outlive the candy run
+  }
+
+  void TearDown() override {
+    for (MyCandy* piece : {plain_, star_, bomb_}) piece->release();
+    destroy(scene_);
+    PlayLoopTest::TearDown();
+  }
+
+  /// Frames until the clock has passed `seconds`.
+  void runUntil(const float& clock, float seconds) {
+    for (int guard = 0; clock <= seconds && guard < 2000; ++guard) scene_->update(kFrame);
+  }
+
+  static int effectsPlayed(const std::string& name) {
+    const auto calls = engine::SimpleAudioEngine::recordedCalls();
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& call) {
+      return call.op == "playEffect" && call.path == name;
+    }));
+  }
+
+  PlayScene* scene_ = nullptr;
+  MyCandy* plain_ = nullptr;
+  MyCandy* star_ = nullptr;
+  MyCandy* bomb_ = nullptr;
+};
+
+TEST_F(EndSequenceTest, WinSequenceRunsItsStepsAtTheirTimes) {
+  scene_->levelWon = true;
+  scene_->update(kFrame);
+  EXPECT_EQ(star_->state, 12);  // no plain candy: fades out at once
+  EXPECT_FLOAT_EQ(star_->stateTimer, 0.f);
+  EXPECT_EQ(plain_->state, 0);
+  EXPECT_FALSE(bomb_->highlightHeld);
+  EXPECT_FLOAT_EQ(scene_->tenComboTimer, scene_->tenComboDuration);
+
+  engine::SimpleAudioEngine::clearRecordedCalls();
+  runUntil(scene_->endSequenceTime, 1.f);
+  EXPECT_FALSE(bomb_->highlightHeld);
+  scene_->update(kFrame);
+  EXPECT_TRUE(bomb_->highlightHeld);  // the bombs glow once, at 1 s
+  EXPECT_TRUE(bomb_->lightSprite->isVisible());
+  EXPECT_EQ(effectsPlayed("sound/bomb.mp3"), 1);
+  EXPECT_GT(scene_->endSequenceTime, 1.5f);
+
+  runUntil(scene_->endSequenceTime, 3.5f);
+  EXPECT_NE(bomb_->state, 2);
+  scene_->update(kFrame);
+  EXPECT_EQ(bomb_->state, 2);  // and burst at 3.5 s
+  EXPECT_EQ(effectsPlayed("sound/bomb.mp3"), 2);
+  EXPECT_GT(scene_->endSequenceTime, 4.f);
+
+  runUntil(scene_->endSequenceTime, 5.5f);
+  int floating = 0;  // from 5 s the candies left float up
+  for (const MyCandy* piece : scene_->boardCandies) {
+    if (piece->body == nullptr || piece->candyType > 10) continue;
+    EXPECT_GT(piece->body->GetLinearVelocity().y, 0.f);
+    ++floating;
+  }
+  EXPECT_GT(floating, 0);
+
+  runUntil(scene_->endSequenceTime, 7.4f);
+  EXPECT_EQ(scene_->secMenuKind, -1);
+  runUntil(scene_->endSequenceTime, 7.5f);
+  EXPECT_EQ(scene_->secMenuKind, 1);  // the win menu at 7.5 s
+  EXPECT_EQ(scene_->gamekey[1], 777);
+  EXPECT_TRUE(scene_->secSlideIn);
+  EXPECT_GT(scene_->pauseOpenTime, 0.f);
+}
+
+TEST_F(EndSequenceTest, LossOffersAContinueAtOnce) {
+  plain_->state = 1;  // selected when the level was lost
+  scene_->isDynamiteHeld = true;
+  islingshi = false;
+  MyGameData::MyDate_poolNumber[3] = 2;
+  scene_->toolDragPoint = {300.f, 300.f};
+  scene_->levelLost = true;
+  scene_->failReason = 0;
+  engine::SimpleAudioEngine::clearRecordedCalls();
+  scene_->update(kFrame);
+
+  EXPECT_EQ(scene_->secMenuKind, 3);
+  EXPECT_EQ(scene_->gamekey[1], 777);
+  EXPECT_EQ(plain_->state, 0);
+  EXPECT_EQ(MyGameData::MyDate_poolNumber[3], 3);  // the held dynamite went back
+  EXPECT_FALSE(scene_->isDynamiteHeld);
+  EXPECT_EQ(scene_->dynamiteCursor->getPosition(), engine::Vec2(-1000.f, -1000.f));
+  const auto calls = engine::SimpleAudioEngine::recordedCalls();
+  const auto stop = std::find_if(calls.begin(), calls.end(),
+                                 [](const auto& call) { return call.op == "stopAllEffects"; });
+  ASSERT_NE(stop, calls.end());
+  EXPECT_TRUE(std::any_of(stop, calls.end(), [](const auto& call) {
+    return call.op == "playEffect" && call.path == "sound/help.mp3";
+  }));
+}
+
+TEST_F(EndSequenceTest, DeclinedContinueDropsTheBoardAndOpensTheLoseMenu) {
+  scene_->levelLost = true;
+  scene_->failReason = 1;
+  scene_->update(kFrame);
+  // What the declined continue offer leaves behind.
+  scene_->secMenuKind = -1;
+  scene_->gamekey[1] = -1;
+  scene_->failReason = -1;
+
+  scene_->update(kFrame);
+  EXPECT_EQ(groudBody, nullptr);  // floor and walls are gone
+  EXPECT_EQ(star_->state, 12);
+  EXPECT_EQ(plain_->state, 0);
+  int frames = 1;
+  for (; scene_->secMenuKind == -1 && frames < 400; ++frames) scene_->update(kFrame);
+  EXPECT_NEAR(frames * kFrame, 3.f, 2.5f * kFrame);  // the lose menu 3 s after the decline
+  EXPECT_EQ(scene_->secMenuKind, 2);
+  EXPECT_EQ(scene_->gamekey[1], 777);
+  EXPECT_LT(plain_->getPositionY(), 150.f);  // the board fell out of the screen
+}

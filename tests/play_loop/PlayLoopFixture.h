@@ -1,0 +1,88 @@
+#pragma once
+// Shared set-up for the play loop's tests: the play scene tests' frame, shape
+// file, fresh save and hub state, plus a folder that tests fill with level
+// files and a silent recording audio engine.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/io/SimpleAudioEngine.h"
+#include "play_setup/PlaySetupFixture.h"
+
+class PlayLoopTest : public PlaySetupTest {
+ protected:
+  static constexpr float kFrame = 1.f / 60.f;
+
+  void SetUp() override {
+    PlaySetupTest::SetUp();
+    engine::SimpleAudioEngine::useRecordingBackendForTests(true);
+    folder_ = writable_ / "levels";
+    std::filesystem::create_directories(folder_ / "candydata");
+    useLevelFolder(folder_.string());
+  }
+
+  void TearDown() override {
+    PlaySetupTest::TearDown();
+    engine::SimpleAudioEngine::useRecordingBackendForTests(false);
+  }
+
+  /// Level files are looked up in `levels` (the test shape file stays found).
+  static void useLevelFolder(const std::string& levels) {
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {levels, std::string(CANDY_SOURCE_DIR) + "/tests/play_setup/fixtures"});
+  }
+
+  /// The level files of the sample pack.
+  static std::string samplePackFolder() { return std::string(CANDY_BINARY_DIR) + "/assets"; }
+
+  /// Writes "candydata/<prefix><id>.dat" in the test's level folder.
+  void writeLevelFile(const std::string& prefix, int id, const std::string& text) const {
+    std::ofstream out(folder_ / "candydata" / (prefix + std::to_string(id) + ".dat"),
+                      std::ios::binary);
+    out << text;
+  }
+
+  static void selectLevel(int id) { PlayScene::setScenelevelNumber(id / 20, id % 20); }
+
+  /// A play layer the test keeps alive, not running in any scene.
+  static PlayScene* keptScene() {
+    PlayScene* scene = PlayScene::create();
+    scene->retain();
+    return scene;
+  }
+
+  /// A play layer running in the director's scene; frames drive it.
+  static PlayScene* runningScene() {
+    engine::Scene* scene = engine::Scene::create();
+    PlayScene* layer = PlayScene::create();
+    scene->addChild(layer);
+    engine::Director::getInstance()->runWithScene(scene);
+    return layer;
+  }
+
+  static void runFrames(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(kFrame);
+  }
+
+  /// Runs frames until `seconds` of frame time have gone by.
+  static void runSeconds(float seconds) { runFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+  /// A plain candy of the colour on the board of the scene.
+  static MyCandy* addCandy(PlayScene* scene, int type, engine::Vec2 at, int kind = 0) {
+    MyCandy* candy = MyCandy::create(type, kind, 0, at, -1.f, 0, false, nullptr, nullptr, false);
+    scene->addCandyToBoard(candy, 10);
+    return candy;
+  }
+
+  static int playedMusicCount(const std::string& track) {
+    int count = 0;
+    for (const auto& call : engine::SimpleAudioEngine::recordedCalls()) {
+      if (call.op == "playBackgroundMusic" && call.path == track) ++count;
+    }
+    return count;
+  }
+
+  std::filesystem::path folder_;  // the test's level files
+};
