@@ -464,9 +464,9 @@ void PlayScene::updateChainDigits() {
 
 void PlayScene::runBadgesAndSparks(float dt) {
   for (std::size_t i = 0; i < comboEffects.size();) {
-    auto* badge = static_cast<MyEffect*>(comboEffects[i]);
-    badge->EffectRun(dt);
-    if (badge->state == MyEffect::kFinished) {
+    auto* badge = dynamic_cast<MyEffect*>(comboEffects[i]);
+    if (badge != nullptr) badge->EffectRun(dt);
+    if (badge != nullptr && badge->state == MyEffect::kFinished) {
       badge->removeFromParentAndCleanup(true);
       comboEffects.erase(i);
     } else {
@@ -474,7 +474,8 @@ void PlayScene::runBadgesAndSparks(float dt) {
     }
   }
   for (std::size_t i = fightBalls.size(); i-- > 0;) {
-    auto* spark = static_cast<FightBall*>(fightBalls[i]);
+    auto* spark = dynamic_cast<FightBall*>(fightBalls[i]);
+    if (spark == nullptr) continue;
     spark->fightBallRun(dt);
     if (spark->flightState == 2) {
       spark->removeFromParentAndCleanup(true);

@@ -196,3 +196,22 @@ TEST_F(FrameTest, SpecialLevelsGetTheirFirstDropOnce) {
     world = nullptr;
   }
 }
+
+TEST_F(FrameTest, StuckCheckDropsABatchOnlyOnTheLevelsThatHaveIt) {
+  useLevelFolder(samplePackFolder());
+  struct Case {
+    int level;
+    bool dropsWhenStuck;
+  };
+  for (const Case c : {Case{154, true}, Case{153, false}, Case{145, false}, Case{156, false}}) {
+    PlayScene* scene = builtScene(chapterScene(c.level));
+    for (engine::Node* card : scene->taskViews) card->removeFromParent();
+    scene->taskViews.clear();  // as if the cards were tapped away
+    scene->update(kFrame);     // the first special drop
+    const std::size_t afterFirstDrop = scene->boardCandies.size();
+    for (int i = 0; i < 200; ++i) scene->update(kFrame);  // past one 3-s period
+    EXPECT_EQ(scene->boardCandies.size() > afterFirstDrop, c.dropsWhenStuck) << c.level;
+    delete world;
+    world = nullptr;
+  }
+}

@@ -74,6 +74,8 @@ TEST_F(LevelFilesTest, TimeLimitIsWholeSecondsOfTheMilliseconds) {
     EXPECT_EQ(scene->taskTitle[0], c.seconds) << c.milliseconds;
     destroy(scene);
     scene_ = nullptr;
+    delete world;
+    world = nullptr;
   }
 }
 
