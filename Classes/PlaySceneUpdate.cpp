@@ -671,8 +671,8 @@ void PlayScene::runTutorialClock(float dt) {
 
 void PlayScene::closeTimedOutHint() {
   for (MyCandy*& piece : hintRaisedPieces) {
-    if (piece == nullptr) continue;
-    piece->setLocalZOrder(kCandyZ);
+    // A raised piece that has left the board meanwhile is only forgotten.
+    if (piece != nullptr && boardCandies.contains(piece)) piece->setLocalZOrder(kCandyZ);
     piece = nullptr;
   }
   guideWaitTime = 0.f;
