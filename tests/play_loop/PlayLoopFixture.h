@@ -1,10 +1,8 @@
 #pragma once
 // Shared set-up for the play loop's tests: the play scene tests' frame, shape
-// file, fresh save and hub state, plus a folder that tests fill with level
-// files and a silent recording audio engine.
+// file, fresh save, level folder and hub state, plus a silent recording audio
+// engine.
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -18,9 +16,6 @@ class PlayLoopTest : public PlaySetupTest {
   void SetUp() override {
     PlaySetupTest::SetUp();
     engine::SimpleAudioEngine::useRecordingBackendForTests(true);
-    folder_ = writable_ / "levels";
-    std::filesystem::create_directories(folder_ / "candydata");
-    useLevelFolder(folder_.string());
   }
 
   void TearDown() override {
@@ -28,21 +23,8 @@ class PlayLoopTest : public PlaySetupTest {
     engine::SimpleAudioEngine::useRecordingBackendForTests(false);
   }
 
-  /// Level files are looked up in `levels` (the test shape file stays found).
-  static void useLevelFolder(const std::string& levels) {
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {levels, std::string(CANDY_SOURCE_DIR) + "/tests/play_setup/fixtures"});
-  }
-
   /// The level files of the sample pack.
   static std::string samplePackFolder() { return std::string(CANDY_BINARY_DIR) + "/assets"; }
-
-  /// Writes "candydata/<prefix><id>.dat" in the test's level folder.
-  void writeLevelFile(const std::string& prefix, int id, const std::string& text) const {
-    std::ofstream out(folder_ / "candydata" / (prefix + std::to_string(id) + ".dat"),
-                      std::ios::binary);
-    out << text;
-  }
 
   static void selectLevel(int id) { PlayScene::setScenelevelNumber(id / 20, id % 20); }
 
@@ -83,6 +65,4 @@ class PlayLoopTest : public PlaySetupTest {
     }
     return count;
   }
-
-  std::filesystem::path folder_;  // the test's level files
 };

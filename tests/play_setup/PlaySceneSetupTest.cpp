@@ -236,11 +236,25 @@ TEST_F(PlaySetupTest, DumpListsStateAndPiecesInFramePixels) {
 }
 
 TEST_F(PlaySetupTest, TouchListenerHandsThePressedIdToTheNextFrame) {
+  // A score to reach: a level without a counted objective would be won at its
+  // first judgement, and a won level takes no pause press.
+  writeLevelFile("candynext", 2, "5000");
   EnterPlaySceneForRunner(2);
   runFrame();
   PlayScene* scene = RunningPlayScene();
   ASSERT_NE(scene, nullptr);
   engine::Director* director = engine::Director::getInstance();
+  // The objective cards stay up and take every tap until one sends them away.
+  director->queueTouch(engine::TouchPhase::Began, {320.f, 480.f});
+  director->queueTouch(engine::TouchPhase::Ended, {320.f, 480.f});
+  for (int frame = 0; frame < 300 && (!scene->taskViews.empty() || scene->gamekey[1] != -1);
+       ++frame) {
+    runFrame();
+  }
+  ASSERT_TRUE(scene->taskViews.empty());
+  ASSERT_EQ(scene->gamekey[1], -1);
+  ASSERT_TRUE(scene->boardCandies.empty());
+
   director->queueTouch(engine::TouchPhase::Began, {600.f, 500.f});  // the empty board
   director->queueTouch(engine::TouchPhase::Ended, {600.f, 500.f});
   runFrame();

@@ -1,12 +1,14 @@
 #pragma once
 // Shared set-up for the play-scene tests: a frame of a given size, the test
-// shape file on the search path, a fresh save in a temporary writable folder
-// and the hub's state of a chapter level with no boosters.
+// shape file on the search path, a fresh save in a temporary writable folder,
+// a folder that tests fill with level files, and the hub's state of a chapter
+// level with no boosters.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "ChooiseScene.h"
@@ -33,10 +35,11 @@ class PlaySetupTest : public ::testing::Test {
     GameInfo::initGameInfo({width, height});
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({std::string(CANDY_SOURCE_DIR) + "/tests/play_setup/fixtures"});
     writable_ =
         std::filesystem::temp_directory_path() / ("play_setup_" + std::to_string(::getpid()) + "/");
-    std::filesystem::create_directories(writable_);
+    folder_ = writable_ / "levels";
+    std::filesystem::create_directories(folder_ / "candydata");
+    useLevelFolder(folder_.string());
     files->setWritablePath(writable_.string());
     MyGameData::reSetData();
 
@@ -72,7 +75,21 @@ class PlaySetupTest : public ::testing::Test {
     engine::AutoreleasePool::drain();
   }
 
+  /// Level files are looked up in `levels` (the test shape file stays found).
+  static void useLevelFolder(const std::string& levels) {
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {levels, std::string(CANDY_SOURCE_DIR) + "/tests/play_setup/fixtures"});
+  }
+
+  /// Writes "candydata/<prefix><id>.dat" in the test's level folder.
+  void writeLevelFile(const std::string& prefix, int id, const std::string& text) const {
+    std::ofstream out(folder_ / "candydata" / (prefix + std::to_string(id) + ".dat"),
+                      std::ios::binary);
+    out << text;
+  }
+
   std::filesystem::path saveFile() const { return MyGameData::saveFilePath(); }
 
   std::filesystem::path writable_;
+  std::filesystem::path folder_;  // the test's level files
 };
