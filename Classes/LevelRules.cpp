@@ -282,6 +282,10 @@ std::string levelFileName(LevelFile file, int levelId) {
 
 void readLevelFiles(int levelId, const FieldTargets& into) {
   for (int file = 0; file < kLevelFileCount; ++file) {
+    if (levelId < 0) {  // the endless modes: their settings come from the bands
+      into[file]->clear();
+      continue;
+    }
     const std::string text = GameInfo::readFileName(levelFileName(LevelFile(file), levelId));
     GameInfo::split(text, ",", *into[file]);
   }

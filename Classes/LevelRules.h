@@ -32,6 +32,8 @@ std::string levelFileName(LevelFile file, int levelId);
 using FieldTargets = std::array<Fields*, kLevelFileCount>;
 /// Reads each file of the level, clears its vector and splits the text on ","
 /// into it (empty pieces skipped; a missing file leaves the vector empty).
+/// A negative id (the endless modes, chapter and level -1) has no files: the
+/// vectors are only cleared.
 void readLevelFiles(int levelId, const FieldTargets& into);
 
 /// Field `index` read like atoi; 0 when the file is shorter (or the text is no number).

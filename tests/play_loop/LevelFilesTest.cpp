@@ -48,6 +48,19 @@ TEST_F(LevelFilesTest, FieldsAreSplitOnCommasSkippingEmptyPieces) {
   EXPECT_EQ(data_candystone, (std::vector<std::string>{"9"}));
 }
 
+TEST_F(LevelFilesTest, EndlessModesReadNoLevelFiles) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  writeLevelFile("candystone", kPlainLevel, "5");
+  writeLevelFile("candystone", -21, "9");  // the id that chapter -1, level -1 would name
+  selectLevel(kPlainLevel);
+  ASSERT_EQ(data_candystone, (std::vector<std::string>{"5"}));
+  files->clearMissingFiles();
+
+  PlayScene::setScenelevelNumber(-1, -1);  // as the hub starts either endless mode
+  EXPECT_TRUE(data_candystone.empty());    // nothing of the last level is left over
+  EXPECT_TRUE(files->missingFiles().empty());
+}
+
 TEST_F(LevelFilesTest, FieldsReadAsIntegersTheWayAtoiDoes) {
   struct Case {
     const char* text;
