@@ -115,6 +115,13 @@ Json::Value PlaySceneDump(const PlayScene& scene) {
   out["levelLost"] = scene.levelLost;
   out["failReason"] = scene.failReason;
   out["secMenuKind"] = scene.secMenuKind;
+  out["levelSettings"] = intArray(scene.levelSettings, LevelSlot::kCount);
+  out["waterLevelFlag"] = scene.waterLevelFlag;
+  out["lowGravityFlag"] = scene.lowGravityFlag;
+  out["closedBottom"] = scene.closedBottom;
+  out["candySkin"] = scene.candySkin;
+  out["taskTime"] = scene.taskTime;
+  out["taskStepNumber"] = scene.taskStepNumber;
   out["linkChainLength"] = static_cast<Json::UInt64>(scene.linkChain.size());
   Json::Value pieces(Json::arrayValue);
   for (const MyCandy* piece : scene.boardCandies) pieces.append(pieceDump(*piece));

@@ -12,6 +12,7 @@ void EnterPlaySceneForRunner(int levelId);
 void EnterEndlessModeForRunner(int mode);
 /// The play layer of the running scene, or null.
 PlayScene* RunningPlayScene();
-/// Level id, mode, score, objectives, end state, menus, chain length and every
-/// board piece (frame-pixel position, bottom-left origin, and radius).
+/// Level id, mode, score, objectives, end state, menus, the level's settings,
+/// time and moves used, chain length and every board piece (frame-pixel
+/// position, bottom-left origin, and radius).
 Json::Value PlaySceneDump(const PlayScene& scene);

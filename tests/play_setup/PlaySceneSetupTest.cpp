@@ -215,12 +215,29 @@ TEST_F(PlaySetupTest, DumpListsStateAndPiecesInFramePixels) {
   scene->boardCandies.pushBack(candy);
   scene->taskTitle[3] = 5000;
   scene->setPosition(3.f, -2.f);  // a screen shake moves the whole layer
+  for (int slot = 0; slot < LevelSlot::kCount; ++slot) scene->levelSettings[slot] = 100 + slot;
+  scene->waterLevelFlag = true;
+  scene->lowGravityFlag = false;
+  scene->closedBottom = true;
+  scene->candySkin = 2;
+  scene->taskTime = 12.5f;
+  scene->taskStepNumber = 9;
 
   const Json::Value dump = PlaySceneDump(*scene);
   EXPECT_EQ(dump["levelId"].asInt(), 7);
   EXPECT_EQ(dump["gameMode"].asInt(), 0);
   EXPECT_EQ(dump["taskTitle"][3].asInt(), 5000);
   EXPECT_EQ(dump["taskTitleAt"].size(), 12u);
+  ASSERT_EQ(dump["levelSettings"].size(), 23u);
+  for (int slot = 0; slot < LevelSlot::kCount; ++slot) {
+    EXPECT_EQ(dump["levelSettings"][slot].asInt(), 100 + slot) << slot;
+  }
+  EXPECT_TRUE(dump["waterLevelFlag"].isBool() && dump["waterLevelFlag"].asBool());
+  EXPECT_TRUE(dump["lowGravityFlag"].isBool() && !dump["lowGravityFlag"].asBool());
+  EXPECT_TRUE(dump["closedBottom"].isBool() && dump["closedBottom"].asBool());
+  EXPECT_EQ(dump["candySkin"].asInt(), 2);
+  EXPECT_FLOAT_EQ(dump["taskTime"].asFloat(), 12.5f);
+  EXPECT_EQ(dump["taskStepNumber"].asInt(), 9);
   EXPECT_EQ(dump["secMenuKind"].asInt(), -1);
   EXPECT_EQ(dump["linkChainLength"].asInt(), 0);
   ASSERT_EQ(dump["boardCandies"].size(), 1u);
