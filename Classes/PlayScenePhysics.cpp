@@ -64,6 +64,18 @@ void addEdge(b2Body* ground, b2Vec2 from, b2Vec2 to) {
   ground->CreateFixture(&edge, 0.f);
 }
 
+/// A solid slab under a flat floor, its top face on the floor line. With
+/// continuous collision off, a fast piece can cross the thin floor edge in one
+/// step and be pushed out on the far side; inside the slab the nearest face
+/// is still the top, so the piece is pushed back up. The slab reaches a
+/// screen's height down and a screen's width past each wall, so no other face
+/// is ever nearer than the top for a piece that has sunk in.
+void addFloorSlab(b2Body* ground, float floorY, float width, float height) {
+  b2PolygonShape slab;
+  slab.SetAsBox(1.5f * width, 0.5f * height, {0.5f * width, floorY - 0.5f * height}, 0.f);
+  ground->CreateFixture(&slab, 0.f);
+}
+
 MyCandy* pieceOf(b2Body* body) { return reinterpret_cast<MyCandy*>(body->GetUserData().pointer); }
 
 void followBody(MyCandy& piece, const b2Body& body) {
@@ -118,6 +130,7 @@ void PlayScene::initEngine() {
   const float floorY = kFloorY * ys / kPointsPerMetre;
   const float floorEndY = closedBottom ? floorY : kSlopeEndY * ys / kPointsPerMetre;
   addEdge(groudBody, {0.f, floorY}, {w, floorEndY});
+  if (closedBottom) addFloorSlab(groudBody, floorY, w, h);
   addEdge(groudBody, {0.f, 2.f * h}, {0.f, 0.f});
   addEdge(groudBody, {w, 2.f * h}, {w, 0.f});
 }
