@@ -59,9 +59,11 @@ class CapturingRenderer : public engine::Renderer {
     const int base = static_cast<int>(this->vertices.size());
     for (int i = 0; i < vertexCount; ++i) {
       const engine::Vertex& v = vertices[i];
+      // Where the renderer samples: a packed picture's place on its page.
+      const engine::Vec2 uv = texture != nullptr ? texture->pageUv(v.texCoord) : v.texCoord;
       this->vertices.push_back({{v.position.x, size_.height - v.position.y},
                                 {v.color.r, v.color.g, v.color.b, v.color.a},
-                                {v.texCoord.x, v.texCoord.y}});
+                                {uv.x, uv.y}});
     }
     for (int i = 0; i < indexCount; ++i) this->indices.push_back(base + indices[i]);
   }

@@ -190,6 +190,12 @@ bool SdlRenderer::isAlive(uint64_t id) {
   return gLiveIds.count(id) != 0;
 }
 
+void SdlRenderer::destroyTexture(SDL_Texture* handle, uint64_t ownerId) {
+  if (!handle || !isAlive(ownerId)) return;
+  if (gCurrent && gCurrent->id() == ownerId) gCurrent->flushIfUsing(handle);
+  SDL_DestroyTexture(handle);
+}
+
 float SdlRenderer::targetHeight() const { return targetSize().height; }
 
 Size SdlRenderer::targetSize() const {
@@ -207,24 +213,32 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
   if (vertexCount <= 0 || indexCount <= 0) return;
   const std::vector<SDL_Rect>& clips = targets_.back().clips;
   if (!clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0)) return;
-  if (texture != pendingTexture_ || blend != pendingBlend_) {
+  SDL_Texture* handle = handleFor(texture);
+  if (texture && !handle) return;  // a picture the renderer cannot hold is not drawn
+  if (handle != pendingHandle_ || blend != pendingBlend_) {
     flush();
-    pendingTexture_ = texture;
+    pendingHandle_ = handle;
     pendingBlend_ = blend;
   }
-  const float height = targetHeight();
   const int base = static_cast<int>(pendingVertices_.size());
-  for (int i = 0; i < vertexCount; ++i) {
-    const Vertex& v = vertices[i];
-    pendingVertices_.push_back({{v.position.x, height - v.position.y},
-                                {v.color.r, v.color.g, v.color.b, v.color.a},
-                                {v.texCoord.x, v.texCoord.y}});
-  }
+  appendVertices(texture, vertices, vertexCount);
   if (softwareQuirks_) nudgeTransposedQuads(base);
   for (int i = 0; i < indexCount; ++i) {
     const int index = indices[i];
     if (index < 0 || index >= vertexCount) continue;  // a bad index never reaches SDL
     pendingIndices_.push_back(base + index);
+  }
+}
+
+void SdlRenderer::appendVertices(const Texture* texture, const Vertex* vertices, int vertexCount) {
+  const float height = targetHeight();
+  const bool onPage = texture && texture->isAtlased();
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    const Vec2 uv = onPage ? texture->pageUv(v.texCoord) : v.texCoord;
+    pendingVertices_.push_back({{v.position.x, height - v.position.y},
+                                {v.color.r, v.color.g, v.color.b, v.color.a},
+                                {uv.x, uv.y}});
   }
 }
 
@@ -247,21 +261,25 @@ void SdlRenderer::flush() {
     pendingVertices_.clear();
     return;
   }
-  SDL_Texture* handle = handleFor(pendingTexture_);
   const SDL_BlendMode mode = sdlBlend(pendingBlend_);
-  if (handle) {
-    SDL_SetTextureBlendMode(handle, mode);
+  if (pendingHandle_) {
+    SDL_SetTextureBlendMode(pendingHandle_, mode);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
   }
-  if (!pendingTexture_ || handle) {
-    SDL_RenderGeometry(renderer_, handle, pendingVertices_.data(),
-                       static_cast<int>(pendingVertices_.size()), pendingIndices_.data(),
-                       static_cast<int>(pendingIndices_.size()));
-    ++geometryCalls_;
-  }
+  SDL_RenderGeometry(renderer_, pendingHandle_, pendingVertices_.data(),
+                     static_cast<int>(pendingVertices_.size()), pendingIndices_.data(),
+                     static_cast<int>(pendingIndices_.size()));
+  ++geometryCalls_;
   pendingVertices_.clear();
   pendingIndices_.clear();
+}
+
+void SdlRenderer::flushIfUsing(SDL_Texture* handle) {
+  if (handle && handle == pendingHandle_) {
+    flush();
+    pendingHandle_ = nullptr;
+  }
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect) {

@@ -1,7 +1,8 @@
 #pragma once
 // The one SDL draw path shared by the desktop window, headless runs and tests.
 // Every node ends up here as triangles; consecutive triangles that share a
-// texture and blend mode are merged into one SDL_RenderGeometry call.
+// SDL texture and blend mode are merged into one SDL_RenderGeometry call
+// (pictures packed on one atlas page share its SDL texture).
 
 #include <SDL2/SDL.h>
 
@@ -51,6 +52,10 @@ class SdlRenderer : public Renderer {
   static SdlRenderer* currentOrOffscreen();
   /// True while the renderer with this id is alive (textures check it).
   static bool isAlive(uint64_t id);
+  /// Destroys an SDL texture made for the renderer with this id, after
+  /// sending a pending batch that draws with it; nothing when that renderer
+  /// is gone (it freed its textures itself).
+  static void destroyTexture(SDL_Texture* handle, uint64_t ownerId);
 
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -66,6 +71,7 @@ class SdlRenderer : public Renderer {
   void clear(Color4B color);
   /// Sends the pending batch to SDL.
   void flush();
+
   /// Shows the frame in the window.
   void present();
   /// Draws into a render-target texture until popTarget(); false if it cannot.
@@ -95,6 +101,8 @@ class SdlRenderer : public Renderer {
   void applyClip();
   float targetHeight() const;
   SDL_Texture* handleFor(Texture* texture);
+  void flushIfUsing(SDL_Texture* handle);
+  void appendVertices(const Texture* texture, const Vertex* vertices, int vertexCount);
   void nudgeTransposedQuads(int first);
 
   SDL_Window* window_ = nullptr;
@@ -110,7 +118,7 @@ class SdlRenderer : public Renderer {
   std::vector<TargetState> targets_;  // back() is current; [0] is the frame
   std::vector<SDL_Vertex> pendingVertices_;
   std::vector<int> pendingIndices_;
-  Texture* pendingTexture_ = nullptr;
+  SDL_Texture* pendingHandle_ = nullptr;  // null: solid colour
   BlendMode pendingBlend_ = BlendMode::Alpha;
 };
 

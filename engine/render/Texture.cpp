@@ -31,16 +31,33 @@ Texture* Texture::createRenderTarget(int width, int height) {
   return texture;
 }
 
-Texture::~Texture() { dropHandle(); }
+Texture::~Texture() {
+  leavePage();
+  dropHandle();
+}
+
+void Texture::placeOnPage(AtlasPage* page, int x, int y) {
+  dropHandle();
+  page->add(this, x, y);
+  page_ = page;
+  pageX_ = static_cast<float>(x);
+  pageY_ = static_cast<float>(y);
+}
+
+void Texture::leavePage() {
+  if (!page_) return;
+  page_->remove(this);
+  page_.reset();
+}
 
 void Texture::dropHandle() {
-  // A renderer that is gone has already freed its textures.
-  if (handle_ && SdlRenderer::isAlive(ownerId_)) SDL_DestroyTexture(handle_);
+  SdlRenderer::destroyTexture(handle_, ownerId_);
   handle_ = nullptr;
   ownerId_ = 0;
 }
 
 void Texture::setAliasTexParameters() {
+  leavePage();  // the page samples linearly for all its pictures
   linear_ = false;
   if (handle_) SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
 }
@@ -51,6 +68,7 @@ void Texture::setAntiAliasTexParameters() {
 }
 
 SDL_Texture* Texture::handleFor(SdlRenderer& renderer) {
+  if (page_) return page_->handleFor(renderer);
   if (handle_ && ownerId_ == renderer.id()) return handle_;
   dropHandle();
   const int access = renderTarget_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;

@@ -2,6 +2,8 @@
 // A picture the renderer can draw. It keeps its RGBA pixels on the CPU side
 // (so a sprite's pixels stay readable) and uploads them to the renderer the
 // first time it is drawn. Render-target textures only live in the renderer.
+// A small picture of the texture cache may be packed onto a shared atlas page:
+// it keeps its size and pixels, and the renderer draws it from the page.
 
 #include <SDL2/SDL.h>
 
@@ -11,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
+#include "engine/render/AtlasPage.h"
 
 namespace engine {
 
@@ -44,15 +47,32 @@ class Texture : public Ref {
   void setAliasTexParameters();
   void setAntiAliasTexParameters();
 
-  /// The SDL texture for this renderer, created on first use.
+  /// The SDL texture for this renderer, created on first use (the page's
+  /// texture for a packed picture).
   SDL_Texture* handleFor(SdlRenderer& renderer);
+
+  /// True when the picture is drawn from a shared atlas page.
+  bool isAtlased() const { return page_.get() != nullptr; }
+  /// Where a texture coordinate (0..1 over this picture) lies on the SDL
+  /// texture handleFor() returns; unchanged for a texture of its own.
+  Vec2 pageUv(Vec2 uv) const {
+    if (!page_) return uv;
+    return {(pageX_ + uv.x * width_) * kInversePageSide,
+            (pageY_ + uv.y * height_) * kInversePageSide};
+  }
 
  protected:
   Texture() = default;
   ~Texture() override;
 
  private:
+  friend class TextureAtlas;
+  static constexpr float kInversePageSide = 1.f / AtlasPage::kSide;
+
   void dropHandle();
+  /// Packs the picture onto a page at (x, y), reserved there before.
+  void placeOnPage(AtlasPage* page, int x, int y);
+  void leavePage();
 
   int width_ = 0;
   int height_ = 0;
@@ -63,6 +83,9 @@ class Texture : public Ref {
   std::string path_;
   SDL_Texture* handle_ = nullptr;
   uint64_t ownerId_ = 0;
+  RefPtr<AtlasPage> page_;
+  float pageX_ = 0.f;
+  float pageY_ = 0.f;
 };
 
 }  // namespace engine

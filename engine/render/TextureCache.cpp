@@ -5,6 +5,7 @@
 #include "engine/render/PlaceholderPictures.h"
 #include "engine/render/RenderFiles.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     log("picture missing: %s", path.c_str());
   }
   if (!texture) texture = PlaceholderPictures::create(PlaceholderPictures::sizeFor(path));
+  TextureAtlas::getInstance()->pack(texture);  // small pictures share a page
   texture->setPath(fullPath);
   textures_[key] = texture;
   return texture;
