@@ -67,7 +67,7 @@ TEST(LevelRulesTest, TargetsTakeTheRulesOfTheirCopy) {
 
 TEST(LevelRulesTest, EveryPlacedStarCandyFollowsTheRecordCountAndItsOwnRules) {
   SampleFiles files;
-  files.candynext[2] = "1";  // every hand-placed star candy; candydata field 12 holds 6
+  files.candynext[2].assign(1, '1');  // every hand-placed star candy; candydata field 12 holds 6
   const TargetCase cases[] = {
       {0, Copy::Play, 4, 6},    {38, Copy::Play, 4, 6}, {38, Copy::Hub, 4, 12},
       {156, Copy::Play, 4, 11}, {156, Copy::Hub, 4, 6}, {145, Copy::Play, 4, 7},
