@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <optional>
 #include <sstream>
 
@@ -12,8 +13,7 @@
 
 namespace {
 
-const std::string kStart =
-    "--headless --start tactics --seed 1 --clock '2024-03-01 12:00:00' --writable ";
+const std::string kFixedRun = "--headless --seed 1 --clock '2024-03-01 12:00:00'";
 
 struct Piece {
   int type;
@@ -54,44 +54,77 @@ int piecesAbove(const Json::Value& dump, float y) {
   return n;
 }
 
-TEST(BoardRun, DraggingOverThreeTouchingCandiesScoresThemAndTheBoardRefills) {
-  const std::string dir = e2e::freshFolder("board_run");
-  const e2e::RunResult settle = e2e::runCandy(kStart + e2e::quote(dir) + " --frames 480 --dump " +
-                                              e2e::quote(dir + "a.json"));
-  ASSERT_EQ(settle.status, 0) << settle.output;
-  const Json::Value settled = e2e::readJson(dir + "a.json");
+/// Finger down on the first candy at frame `from`, over the other two, up on the last.
+std::string dragOver(const std::array<Piece, 3>& chain, int from) {
+  std::ostringstream script;
+  const char* phases[] = {"down", "move", "move"};
+  for (int i = 0; i < 3; ++i) {
+    script << from + 4 * i << ' ' << phases[i] << ' ' << chain[i].x << ' ' << chain[i].y << '\n';
+  }
+  script << from + 12 << " up " << chain[2].x << ' ' << chain[2].y << '\n';
+  return script.str();
+}
+
+struct BoardRun {
+  std::string start;    // what --start enters
+  std::string prelude;  // input before the board has settled
+  int settledAt;        // frame by which the board lies still
+};
+
+/// Runs `frames` frames from a fresh save in a folder of its own; the dump.
+Json::Value runTo(const BoardRun& run, const std::string& dir, const std::string& name, int frames,
+                  const std::string& input) {
+  const std::string own = dir + name + "/";
+  std::filesystem::create_directories(own);
+  e2e::writeFile(own + "input.txt", input);
+  const e2e::RunResult r =
+      e2e::runCandy(kFixedRun + " --start " + run.start + " --writable " + e2e::quote(own) +
+                    " --input " + e2e::quote(own + "input.txt") + " --frames " +
+                    std::to_string(frames) + " --dump " + e2e::quote(own + "dump.json"));
+  EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
+  return e2e::readJson(own + "dump.json");
+}
+
+/// Lets the board settle, finds three touching candies of one colour and
+/// drags over them: the chain is drawn, released and scored, the board refills.
+/// `later` gets the dump taken well after the release.
+void dragsAChainAndRefills(const BoardRun& run, const std::string& folder, Json::Value* later) {
+  const std::string dir = e2e::freshFolder(folder);
+  const int settle = run.settledAt;
+  const Json::Value settled = runTo(run, dir, "settled", settle, run.prelude);
   ASSERT_GE(settled["play"]["boardCandies"].size(), 20u);
   EXPECT_EQ(piecesAbove(settled, 400.f), 0);  // the board has settled in the pool
   const auto chain = findChain(piecesOf(settled));
   ASSERT_TRUE(chain.has_value());
 
-  std::ostringstream script;
-  const char* phases[] = {"down", "move", "move"};
-  for (int i = 0; i < 3; ++i) {
-    script << 482 + 4 * i << ' ' << phases[i] << ' ' << (*chain)[i].x << ' ' << (*chain)[i].y
-           << '\n';
-  }
-  script << "494 up " << (*chain)[2].x << ' ' << (*chain)[2].y << '\n';
-  e2e::writeFile(dir + "drag.txt", script.str());
-  auto runTo = [&](int frames, const std::string& dump) {
-    const e2e::RunResult r =
-        e2e::runCandy(kStart + e2e::quote(dir) + " --input " + e2e::quote(dir + "drag.txt") +
-                      " --frames " + std::to_string(frames) + " --dump " + e2e::quote(dir + dump));
-    EXPECT_EQ(r.status, 0) << r.output;
-    return e2e::readJson(dir + dump);
+  // The same run again with the drag, dumped at three moments; the runs are
+  // independent, so they go side by side.
+  const std::string input = run.prelude + dragOver(*chain, settle + 2);
+  auto at = [&](const char* name, int frames) {
+    return std::async(std::launch::async,
+                      [=, &run] { return runTo(run, dir, name, frames, input); });
   };
+  auto drawnRun = at("drawn", settle + 13);  // before the finger is lifted
+  auto burstRun = at("burst", settle + 30);
+  auto laterRun = at("later", settle + 120);
+  const Json::Value drawn = drawnRun.get();
+  const Json::Value burst = burstRun.get();
+  *later = laterRun.get();
 
-  const Json::Value drawn = runTo(493, "drawn.json");
   EXPECT_EQ(drawn["play"]["linkChainLength"].asInt(), 3);
   EXPECT_EQ(drawn["play"]["scoreTotal"].asInt(), 0);
 
-  const Json::Value burst = runTo(540, "burst.json");
   EXPECT_EQ(burst["play"]["linkChainLength"].asInt(), 0);
   EXPECT_GT(piecesAbove(burst, 400.f), 0);  // new candies are dropping in
 
-  const Json::Value later = runTo(720, "later.json");
-  EXPECT_EQ(later["play"]["scoreTotal"].asInt(), 300);
-  EXPECT_GE(later["play"]["boardCandies"].size(), settled["play"]["boardCandies"].size());
+  EXPECT_EQ((*later)["play"]["scoreTotal"].asInt(), 300);
+  EXPECT_GE((*later)["play"]["boardCandies"].size(), settled["play"]["boardCandies"].size());
+  EXPECT_FALSE((*later)["play"]["levelLost"].asBool());
+}
+
+TEST(BoardRun, DraggingOverThreeTouchingCandiesScoresThemAndTheBoardRefills) {
+  Json::Value later;
+  dragsAChainAndRefills({"tactics", "", 240}, "board_run", &later);
 }
 
 }  // namespace
