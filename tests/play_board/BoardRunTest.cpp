@@ -1,6 +1,7 @@
 // End to end: the runner plays a settled board; a finger drags over three
 // touching candies of one colour, the chain is drawn, released, removed and
-// scored, and new candies drop in.
+// scored, and new candies drop in. In a chapter level the objective cards are
+// tapped away first.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,16 @@ void dragsAChainAndRefills(const BoardRun& run, const std::string& folder, Json:
 TEST(BoardRun, DraggingOverThreeTouchingCandiesScoresThemAndTheBoardRefills) {
   Json::Value later;
   dragsAChainAndRefills({"tactics", "", 240}, "board_run", &later);
+}
+
+TEST(BoardRun, InAChapterLevelTheCardsAreTappedAwayAndAChainCountsForTheCandiesObjective) {
+  // Level 0: 30 candies to remove; the board fills only once the cards have gone.
+  const BoardRun level{"play:0", "20 down 320 480\n21 up 320 480\n", 270};
+  Json::Value later;
+  dragsAChainAndRefills(level, "board_run_level", &later);
+  EXPECT_EQ(later["play"]["taskTitle"][2].asInt(), 30);
+  EXPECT_EQ(later["play"]["taskTitleAt"][2].asInt(), 3);
+  EXPECT_FALSE(later["play"]["levelWon"].asBool());
 }
 
 }  // namespace
