@@ -20,7 +20,6 @@ TEST(HeadlessRun, ATimedLevelLeftAloneIsLostOnTimeAndOffersAContinue) {
   ASSERT_EQ(run.status, 0) << run.output;
   const Json::Value play = e2e::readJson(dir + "dump.json")["play"];
   ASSERT_TRUE(play.isObject()) << run.output;
-  if (play["taskTitle"][0].asInt() == 0) GTEST_SKIP() << "the play loop does not build levels";
   EXPECT_EQ(play["taskTitle"][0].asInt(), 90);
   EXPECT_TRUE(play["levelLost"].asBool());
   EXPECT_FALSE(play["levelWon"].asBool());

@@ -145,7 +145,7 @@ class ScriptedPlayTest : public ::testing::Test {
 TEST_F(ScriptedPlayTest, KeepingOnDrawingChainsWinsACandiesLevel) {
   if (!assetPackBuilt()) GTEST_SKIP() << "the asset pack is not built";
   PlayScene* scene = enterLevel(0);
-  if (scene == nullptr) GTEST_SKIP() << "the play loop does not build levels in this build";
+  ASSERT_NE(scene, nullptr);  // the level is built and its cards tapped away
   ASSERT_GT(scene->taskTitle[2], 0);
   ASSERT_EQ(scene->taskTitle[0], 0);
   int chainsDrawn = 0;
@@ -167,7 +167,7 @@ TEST_F(ScriptedPlayTest, KeepingOnDrawingChainsWinsACandiesLevel) {
 TEST_F(ScriptedPlayTest, DoingNothingLosesATimedLevelAndOffersAContinue) {
   if (!assetPackBuilt()) GTEST_SKIP() << "the asset pack is not built";
   PlayScene* scene = enterLevel(4);
-  if (scene == nullptr) GTEST_SKIP() << "the play loop does not build levels in this build";
+  ASSERT_NE(scene, nullptr);  // the level is built and its cards tapped away
   const int limit = scene->taskTitle[0];
   ASSERT_GT(limit, 0);
   runFrames(60 * (limit - 5));

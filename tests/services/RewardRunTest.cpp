@@ -69,9 +69,7 @@ float diamonds(const Json::Value& dump) { return dump["myOtherData"][1].asFloat(
 
 TEST(RewardRun, OfferWallVideoAndShareAreCreditedOnceWithABanner) {
   const PlayedRun rewarded = play("rewards", kRewardScript);
-  if (!polled(rewarded.dump)) {
-    GTEST_SKIP() << "the play scene does not run the reward poller yet";
-  }
+  ASSERT_TRUE(polled(rewarded.dump)) << "the play scene's frame runs the reward poller";
   const PlayedRun plain = play("no-rewards", nullptr);
   EXPECT_EQ(diamonds(rewarded.dump), diamonds(plain.dump) + 30 + 5 + 25);
   EXPECT_EQ(rewarded.dump["myOtherData"][39].asFloat(), 1.0f);  // first share given
