@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <regex>
+#include <vector>
 
 #include "e2e/RunCandy.h"
 
@@ -70,13 +72,23 @@ TEST(SaveGameRun, CorruptSaveDoesNotCrashAndItsBytesSurvive) {
 }
 
 TEST(AssetPack, HeadlessRunsAskForNoMissingFile) {
-  for (const char* start :
-       {"logo", "play:0", "play:47", "play:95", "play:159", "tactics", "survival"}) {
-    const std::string dir = freshFolder(std::string("missing-") + start);
-    const RunResult r = runCandy("--headless --frames 240 --start " + std::string(start) +
-                                 " --writable " + quote(dir) + " --dump " + quote(dir + "d.json"));
-    ASSERT_EQ(r.status, 0) << start << "\n" << r.output;
-    const Json::Value missing = readJson(dir + "d.json")["missingFiles"];
-    EXPECT_TRUE(missing.isArray() && missing.empty()) << start << ": " << missing.toStyledString();
+  const std::vector<std::string> starts = {"logo",     "play:0",  "play:47", "play:95",
+                                           "play:159", "tactics", "survival"};
+  // The runs share nothing, so they go side by side.
+  std::vector<std::string> dirs;
+  std::vector<std::future<RunResult>> runs;
+  for (const std::string& start : starts) {
+    const std::string dir = dirs.emplace_back(freshFolder("missing-" + start));
+    runs.push_back(std::async(std::launch::async, [start, dir] {
+      return runCandy("--headless --frames 240 --start " + start + " --writable " + quote(dir) +
+                      " --dump " + quote(dir + "d.json"));
+    }));
+  }
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const RunResult r = runs[i].get();
+    ASSERT_EQ(r.status, 0) << starts[i] << "\n" << r.output;
+    const Json::Value missing = readJson(dirs[i] + "d.json")["missingFiles"];
+    EXPECT_TRUE(missing.isArray() && missing.empty())
+        << starts[i] << ": " << missing.toStyledString();
   }
 }
