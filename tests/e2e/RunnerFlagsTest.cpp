@@ -83,12 +83,15 @@ TEST(RunnerFlags, AFolderWhereAFileBelongsOrAFileWhereAFolderBelongsIsABadFlag) 
 
 // Without --headless and with no display the runner falls back to an
 // off-screen window fitted to its pretend display, so the frame is read back
-// scaled; that read must stay inside its buffer.
+// scaled; that read must stay inside its buffer. Under the sanitizers the
+// GL driver this run loads leaves allocations behind in code it has already
+// unloaded, so leak checking is off for this one child (memory errors are
+// still caught).
 TEST(RunnerFlags, AWindowedRunWithoutADisplayTakesItsScreenshot) {
   const std::string dir = freshFolder("windowed");
   const RunResult r = runCandyWith(
       "-u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER -u XDG_RUNTIME_DIR DISPLAY= WAYLAND_DISPLAY= "
-      "SDL_AUDIODRIVER=dummy",
+      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
       "--frames 3 --writable " + quote(dir) + " --screenshot " + quote(dir + "last.png"));
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir + "last.png"));

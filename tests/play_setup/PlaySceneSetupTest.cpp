@@ -166,7 +166,7 @@ TEST_F(PlaySetupTest, RestartFromTheMenuBuildsANewSceneAndSpendsALife) {
   runFrame();
   PlayScene* first = RunningPlayScene();
   ASSERT_NE(first, nullptr);
-  first->initEngine();
+  ASSERT_NE(world, nullptr);  // the first frame built the level's world
   first->secItemAction = 2;
   runFrame();                 // the action runs and the new scene replaces this one
   EXPECT_EQ(world, nullptr);  // the left attempt's world went with it
