@@ -104,6 +104,9 @@ PlayFixture& fixture() {
     GameInfo::initGameInfo(frame);
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({assetFolder()});
+    // As the launch does: bare picture and sound names are also found in these folders.
+    files->addSearchResolutionsOrder("img");
+    files->addSearchResolutionsOrder("sound");
     const auto writable = std::filesystem::temp_directory_path() /
                           ("bench_play_frame_" + std::to_string(::getpid()) + "/");
     std::filesystem::create_directories(writable);
