@@ -22,8 +22,8 @@ render_notes() {  # file wave note:seconds...
   local file=$1 wave=$2
   shift 2
   local parts=() i=0
-  for spec in "$@"; do
-    local note=${spec%%:*} seconds=${spec##*:}
+  for tone in "$@"; do
+    local note=${tone%%:*} seconds=${tone##*:}
     local part="$work/note$i.wav"
     if [ "$note" = "rest" ]; then
       "$sox" -n -r 22050 -c 1 -b 16 "$part" trim 0 "$seconds"

@@ -21,6 +21,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PhysicsShapeCache.h"
 #include "engine/io/SimpleAudioEngine.h"
+#include "play_setup/PlaySetupFixture.h"
 
 namespace {
 
@@ -50,12 +51,7 @@ class ScriptedPlayTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::drain();
-    delete world;
-    world = nullptr;
-    groudBody = nullptr;
-    engine::PhysicsShapeCache::getInstance()->reset();
+    releasePlayState();
     engine::SimpleAudioEngine::useRecordingBackendForTests(false);
     std::filesystem::remove_all(writable_);
   }

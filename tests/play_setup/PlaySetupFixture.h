@@ -22,6 +22,16 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PhysicsShapeCache.h"
 
+/// Ends every scene and frees the play scene's world and shapes.
+inline void releasePlayState() {
+  engine::Director::getInstance()->reset();
+  engine::AutoreleasePool::drain();
+  delete world;
+  world = nullptr;
+  groudBody = nullptr;
+  engine::PhysicsShapeCache::getInstance()->reset();
+}
+
 class PlaySetupTest : public ::testing::Test {
  protected:
   void SetUp() override { useFrame(640.f, 960.f); }
@@ -50,12 +60,7 @@ class PlaySetupTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::drain();
-    delete world;
-    world = nullptr;
-    groudBody = nullptr;
-    engine::PhysicsShapeCache::getInstance()->reset();
+    releasePlayState();
     std::filesystem::remove_all(writable_);
   }
 
