@@ -53,6 +53,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  // SDL_mixer stores a pause as the tick count at that moment, so a pause
+  // made while SDL's clock still reads 0 would not hold: let it pass 0 first.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
   backend->channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)));
   return backend;
