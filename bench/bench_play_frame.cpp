@@ -16,11 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "ChooiseScene.h"
-#include "GameInfo.h"
-#include "MyGameData.h"
-#include "PlayScene.h"
-#include "PlaySceneRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -28,6 +23,11 @@
 #include "engine/io/SimpleAudioEngine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "hub/ChooiseScene.h"
+#include "play/PlayScene.h"
+#include "play/PlaySceneRunner.h"
+#include "state/GameInfo.h"
+#include "state/MyGameData.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "AppDelegate.h"
-#include "GameInfo.h"
-#include "GameStateDump.h"
-#include "PlayScene.h"
-#include "PlaySceneRunner.h"
+#include "play/PlayScene.h"
+#include "play/PlaySceneRunner.h"
+#include "state/AppDelegate.h"
+#include "state/GameInfo.h"
+#include "state/GameStateDump.h"
 
 namespace runner {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "AppDelegate.h"
-#include "GameInfo.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "state/AppDelegate.h"
+#include "state/GameInfo.h"
 
 namespace activity_natives {
 

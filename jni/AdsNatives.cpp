@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "qvAdsManagerCC.h"
-#include "qvSDKUserCC.h"
+#include "state/qvAdsManagerCC.h"
+#include "state/qvSDKUserCC.h"
 
 namespace ads_natives {
 

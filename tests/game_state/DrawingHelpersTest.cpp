@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "GameInfo.h"
 #include "GameStateFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -12,6 +11,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "state/GameInfo.h"
 
 using engine::Vec2;
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "GameInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "platform/JavaBridge.h"
+#include "state/GameInfo.h"
 
 class GameStateFixture : public ::testing::Test {
  protected:

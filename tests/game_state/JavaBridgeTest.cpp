@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "GameInfo.h"
 #include "GameStateFixture.h"
-#include "MyGameData.h"
 #include "engine/core/Director.h"
 #include "jni/ActivityNatives.h"
+#include "state/GameInfo.h"
+#include "state/MyGameData.h"
 
 using platform::JavaBridge;
 

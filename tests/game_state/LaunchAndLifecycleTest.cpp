@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "GameStateDump.h"
 #include "GameStateFixture.h"
-#include "LocalText.h"
-#include "MyGameData.h"
-#include "MyLogoLayer.h"
-#include "MySoundHander.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SimpleAudioEngine.h"
+#include "frontend/MyLogoLayer.h"
+#include "state/AppDelegate.h"
+#include "state/GameStateDump.h"
+#include "state/LocalText.h"
+#include "state/MyGameData.h"
+#include "state/MySoundHander.h"
 
 using engine::AudioCall;
 using engine::SimpleAudioEngine;

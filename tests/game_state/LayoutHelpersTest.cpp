@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "GameInfo.h"
 #include "GameStateFixture.h"
-#include "LocalText.h"
 #include "engine/core/Application.h"
 #include "platform/JavaBridge.h"
+#include "state/GameInfo.h"
+#include "state/LocalText.h"
 
 using engine::Vec2;
 using platform::JavaBridge;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "GameStateFixture.h"
-#include "MyGameData.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Value.h"
 #include "platform/KTPlay.h"
+#include "state/MyGameData.h"
 
 using platform::JavaBridge;
 

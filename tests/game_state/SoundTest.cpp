@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "GameStateFixture.h"
-#include "MyGameData.h"
-#include "MySoundHander.h"
 #include "engine/io/SimpleAudioEngine.h"
+#include "state/MyGameData.h"
+#include "state/MySoundHander.h"
 
 using engine::AudioCall;
 using engine::SimpleAudioEngine;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "LocalText.h"
 #include "engine/core/Log.h"
+#include "state/LocalText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "BoardFixture.h"
-#include "CandyScore.h"
+#include "play/CandyScore.h"
 
 namespace {
 

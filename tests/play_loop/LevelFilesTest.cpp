@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "LevelRules.h"
 #include "PlayLoopFixture.h"
+#include "level/LevelRules.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LevelRules.h"
 #include "PlayLoopFixture.h"
+#include "level/LevelRules.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <set>
 
-#include "FightBall.h"
-#include "MyBoomComboEffect.h"
 #include "ObjectivesFixture.h"
 #include "engine/render/Sprite.h"
+#include "play/FightBall.h"
+#include "play/MyBoomComboEffect.h"
 
 namespace {
 

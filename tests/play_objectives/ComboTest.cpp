@@ -1,10 +1,10 @@
 // Combos: the window between chains, the badge colour sets, the ten-combo
 // mode with its tint, lights and looping sound.
 
-#include "MyEffect.h"
 #include "ObjectivesFixture.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
+#include "play/MyEffect.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ObjectivesFixture.h"
-#include "TaskTitleLabel.h"
-#include "TaskView.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "level/TaskTitleLabel.h"
+#include "level/TaskView.h"
 
 namespace {
 

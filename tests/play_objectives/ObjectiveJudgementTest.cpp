@@ -3,7 +3,7 @@
 // last move), on an overflowing closed board or on a risen elevator.
 
 #include "ObjectivesFixture.h"
-#include "TaskTitleLabel.h"
+#include "level/TaskTitleLabel.h"
 
 namespace {
 

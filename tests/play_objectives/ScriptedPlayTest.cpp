@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "ChooiseScene.h"
-#include "GameInfo.h"
-#include "MyGameData.h"
-#include "PlayScene.h"
-#include "PlaySceneRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PhysicsShapeCache.h"
 #include "engine/io/SimpleAudioEngine.h"
+#include "hub/ChooiseScene.h"
+#include "play/PlayScene.h"
+#include "play/PlaySceneRunner.h"
 #include "play_setup/PlaySetupFixture.h"
+#include "state/GameInfo.h"
+#include "state/MyGameData.h"
 
 namespace {
 

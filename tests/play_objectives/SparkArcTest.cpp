@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "OffArcParticle.h"
+#include "play/OffArcParticle.h"
 
 using engine::Vec2;
 

@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "PlaySceneRunner.h"
 #include "PlaySetupFixture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
+#include "play/PlaySceneRunner.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <fstream>
 #include <string>
 
-#include "ChooiseScene.h"
-#include "GameInfo.h"
-#include "MyCandy.h"
-#include "MyGameData.h"
-#include "PlayScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PhysicsShapeCache.h"
+#include "hub/ChooiseScene.h"
+#include "level/MyCandy.h"
+#include "play/PlayScene.h"
+#include "state/GameInfo.h"
+#include "state/MyGameData.h"
 
 /// Ends every scene and frees the play scene's world and shapes.
 inline void releasePlayState() {

@@ -3,10 +3,10 @@
 
 #include <thread>
 
-#include "FBTool.h"
 #include "ServicesFixture.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerCustom.h"
+#include "state/FBTool.h"
 
 namespace {
 constexpr const char* kToken = "EAAB-secret-token-123";

@@ -3,12 +3,12 @@
 
 #include <climits>
 
-#include "LocalText.h"
-#include "RewardBanner.h"
 #include "ServicesFixture.h"
-#include "ShopServices.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "shop/ShopServices.h"
+#include "state/LocalText.h"
+#include "state/RewardBanner.h"
 
 namespace {
 

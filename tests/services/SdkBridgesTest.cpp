@@ -5,8 +5,8 @@
 
 #include "ServicesFixture.h"
 #include "jni/AdsNatives.h"
-#include "qvSDKDelegate.h"
-#include "qvSDKUserCC.h"
+#include "state/qvSDKDelegate.h"
+#include "state/qvSDKUserCC.h"
 
 namespace {
 constexpr const char* kAdsClass = "com/Quendrix/qvads/qvAdsManager";

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "GameInfo.h"
-#include "MyGameData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -21,7 +19,9 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/LayerColor.h"
 #include "platform/JavaBridge.h"
-#include "qvAdsManagerCC.h"
+#include "state/GameInfo.h"
+#include "state/MyGameData.h"
+#include "state/qvAdsManagerCC.h"
 
 class ServicesTest : public ::testing::Test {
  protected:

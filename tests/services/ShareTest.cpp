@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ServicesFixture.h"
-#include "ShopServices.h"
 #include "engine/render/Image.h"
+#include "shop/ShopServices.h"
 
 namespace {
 

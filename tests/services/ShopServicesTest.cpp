@@ -1,10 +1,10 @@
 // What the hub's currency views do with the reward services: the video and
 // share offers, the ad card, the top bar's life timer and the level start.
 
-#include "ChooiseScene.h"
-#include "MyLogoLayer.h"
 #include "ServicesFixture.h"
-#include "ShopServices.h"
+#include "frontend/MyLogoLayer.h"
+#include "hub/ChooiseScene.h"
+#include "shop/ShopServices.h"
 
 class ShopSide : public ServicesTest {};
 

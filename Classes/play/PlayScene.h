@@ -1,0 +1,501 @@
+#pragma once
+// The layer of one attempt at one level: the board, the link chain, the meters
+// of the play screen and every piece of play-time state. A restart builds a new
+// one. The class is split over several units along its subsystems:
+//   PlayScene.cpp         creation, set-up, HUD, destructor, scene-unit globals
+//   PlayScenePhysics.cpp  the physics world, its step, the point query, tilt
+//   PlaySceneStubs.cpp    least forms of the overlays, tools and tutorial
+//   PlaySceneLoopStubs.cpp least forms of the frame, level loading, meters, touch
+
+#include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Layer.h"
+#include "level/MyCandy.h"
+#include "state/GameInfo.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+class LayerColor;
+class ClippingRectangleNode;
+class PhysicsShapeCache;
+class Touch;
+class Event;
+class EventListenerTouchOneByOne;
+}  // namespace engine
+
+// ---- Globals of the play scene's unit -----------------------------------
+extern int sceneNumber;  // chapter of the level being played (0-based)
+extern int levelNumber;  // level within the chapter (0..19)
+extern int backSoundIndex;
+extern bool daibiyige;  // level intro running
+extern bool isFirstDrop;
+extern float guiding_guideTime;
+extern int isBegainCherkBomCombo;
+extern float boomComboTime;
+extern engine::Node* myBoomCombo_effect;
+extern int log_level_number;
+extern int log_level_wan_number;
+extern bool islingshi;  // the held dynamite came from the level's own stock
+extern b2World* world;
+extern b2Body* groudBody;
+extern engine::PhysicsShapeCache* sc;
+extern b2Vec2 beginPoint;
+extern b2Vec2 d;
+extern b2AABB tempAABB;
+/// Fields of the current level's seven files.
+extern std::vector<std::string> data_backstage, date_candydata, data_candynext, data_candystar,
+    data_candystone, data_candynumber, data_isbottom;
+/// Board: refill clock of a low board.
+extern float time_temp;
+
+/// Slots of PlayScene::levelSettings.
+namespace LevelSlot {
+constexpr int colorWeight = 0;  // 0..4
+constexpr int rockWeight = 5;
+constexpr int mummyChance = 6;
+constexpr int frozenChance = 7;
+constexpr int ninjaChance = 8;
+constexpr int giantChance = 9;
+constexpr int lifeChance = 10;
+constexpr int lifeHitsFrom = 11;
+constexpr int lifeHitsTo = 12;
+constexpr int fixedCandyCount = 14;
+constexpr int obstacleCount = 15;
+constexpr int dropInterval = 16;
+constexpr int dropBatchSize = 17;
+constexpr int starScore = 18;  // 18..20
+constexpr int initialCandyCount = 21;
+constexpr int bottomFlag = 22;
+constexpr int kCount = 23;
+}  // namespace LevelSlot
+
+class PlayScene : public engine::Layer {
+ public:
+  using SpriteList = GameInfo::SpriteList;
+  using CandyList = engine::RefVector<MyCandy>;
+  using NodeList = engine::RefVector<engine::Node>;
+
+  static constexpr int kObjectiveKinds = 12;
+  static constexpr int kToolCount = 6;
+
+  // ---- Creation ----------------------------------------------------------
+  static PlayScene* create();
+  /// A new scene holding a new, set-up play layer (null when it cannot be built).
+  static engine::Scene* playCreate();
+  static void setScenelevelNumber(int chapter, int level);
+  static int getSceneNumber();
+  static int getLevelNumber();
+  static void setSoundIndex(int index);
+  /// sceneNumber * 20 + levelNumber.
+  static int levelId();
+
+  bool init() override;
+  ~PlayScene() override;
+  void update(float dt) override;
+
+  // ---- Touch -------------------------------------------------------------
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+  // ---- Sounds ------------------------------------------------------------
+  void stopPauseSound();
+  void resumSound();
+
+  // ---- Level files and settings -----------------------------------------
+  static void readNowLevelData();
+  void handleDataInit();
+  void initDataMode1();
+  void runDataChange1();
+
+  // ---- Physics -------------------------------------------------------------
+  void initEngine();
+  void updateEngine(float dt);
+  void specialCandyupdateEngine(MyCandy* piece);
+  static b2World* getWorld();
+  static engine::PhysicsShapeCache* getGB2Shape();
+  void initGrityerSensorRun();
+  void createDianTi();
+  /// The piece whose fixture contains the point (layer units), or null.
+  static MyCandy* pieceAtPoint(engine::Vec2 point);
+  /// Gravity for a level id; sets or clears the low-gravity flag as the level needs.
+  static float gravityForLevel(int levelId, bool& lowGravity);
+  /// Deletes the physics world when it is still the one this scene created,
+  /// and resets the shape cache; a successor's world is never touched.
+  void releasePhysicsWorld();
+
+  // ---- Meters, banner, shake ---------------------------------------------
+  void createWillOverSprite();
+  void createThreeStar();
+  void updateModeShowNumber();
+  void add_one_change_time(int kind);
+  void shakeScreen(float dt);
+  void runThreeStar(float dt);
+  void willOverRun(float dt);
+  void createProgress();
+  void ProgressRun(float dt);
+
+  // ---- Play loop pieces ----------------------------------------------------
+  void TouchBody();
+  bool isSameColor_isNear(MyCandy* end, MyCandy* touched);
+  void changLineNumber();
+  void updataConnectNumberPosition();
+  void touchHandler(float dt);
+  void updateFlyScroce(float dt);
+  void handleCombo(float dt);
+  void handleComboTenTime(float dt);
+  void updateCandyRun(float dt);
+  void myDropRun(float dt);
+  void createCandyAuto();
+  void handleOpenTask(float dt);
+  void createTask();
+  void handleTaskIsOver(float dt);
+  bool cherk_isCandy_line();
+  void initWater(engine::Node* scene);
+  void runWater(float dt);
+  void shakeScreenRun(float dt);
+  bool isWin() { return false; }
+  int specialDrop() { return 0; }
+
+  // ---- Overlays, tools and tutorial -------------------------------------
+  void pool_init();
+  void handlePoolNumberChange();
+  void pool_update(float dt);
+  void poolTouchHandle(float dt);
+  void threeUpdate(float dt);
+  void updateAddLife(float dt);
+  bool secInit();
+  void secOnTimer(float dt, engine::Node* scene);
+  void handleSecItemOver(float dt);
+  void cherkGuide();
+  void addNewPoolFirst(int tool, engine::Vec2 at);
+
+  // ---- Board: spawning, layout, link gesture, release, candy run ---------
+  void createOneCandy(float x, float y);
+  void handleMoneyFly(MyCandy* candy);
+  void createSpecialCandy();
+  int getRemoveScroce(int chainLength, int combo, bool tenCombo);
+  void handleRemoveForce(engine::Vec2 centre, int chainLength);
+  void handleMySpecial(MyCandy* candy);
+  void updateEffect_4_candy(engine::Node* parent, MyCandy* candy, float scale, int count);
+  bool cherkPossible(MyCandy* candy);
+  /// Adds a new piece to this layer at z (its link-line sprites at 11 and 12)
+  /// and appends it to boardCandies.
+  void addCandyToBoard(MyCandy* candy, int z);
+  /// Takes a piece off the board for good: out of the chain (its predecessor's
+  /// nextCandy cleared), body destroyed and nulled, out of boardCandies, its
+  /// nodes removed; the elevator members forget it.
+  void removeCandyFromBoard(MyCandy* candy);
+  /// Takes a piece out of the link chain; the chain stays a consistent list.
+  void dropFromChain(MyCandy* candy);
+  /// Whether a hit from outside the chain (spark, detonator, win bombs, the
+  /// hammer's strike) may mark this piece: it is on the board and not linked.
+  bool isHittableFromOutside(const MyCandy* candy) const;
+  /// Board load of the batch rule (obstacles capped, plus idle candies).
+  int boardLoad() const;
+  /// Minimum chain length while the current hint is up (3 without one).
+  int minimumChainLength() const;
+  /// Diameter of a candy's link reach by its size factor (0 for other sizes).
+  static float linkDiameter(float sizeScale);
+  /// Candy type for the draw o (1..100) and the level settings; -1 means a
+  /// diamond candy of random colour.
+  static int spawnTypeForDraw(const int* settings, int draw);
+  /// Special kind for the draw k (1..100) from the five thresholds a1..a5.
+  static int spawnKindForDraw(const int thresholds[5], int draw);
+  /// Life points for a draw; bounds in the wrong order by one use the lower bound.
+  static int lifeHitsForDraw(int from, int to, long draw);
+  /// Praise index 0..3 of a removed chain, -1 below seven candies.
+  static int praiseIndexForLength(int chainLength);
+  /// Bomb kind made for a long chain, -1 for chains of six or fewer.
+  static int bombKindForLength(int chainLength);
+  /// Closes the hint on screen (its pictures fade out, raised pieces go back).
+  void closeCurrentHint();
+  void linkPicked(MyCandy* candy);
+  void setChainEnd(MyCandy* candy);
+  void smashWithHammer(MyCandy* candy);
+  void releaseChain();
+  void afterChainMarked(MyCandy& end, const std::vector<MyCandy*>& chain, int bombs);
+  void closeHintCompletedByChain();
+  void endGloveLines();
+  void scoreChain(const MyCandy& end, int chainLength);
+  void reenterFromTop(MyCandy* candy);
+  /// An idle candy on an open-bottom level: let through (true) or set off near the floor.
+  bool sinksOut(MyCandy* candy);
+  void letThrough(MyCandy* candy);
+  void carryOutState(MyCandy* candy, float dt);
+  void countRemoval(const MyCandy& candy, bool inChainBurst);
+  void removeDeadCandy(MyCandy* candy);
+  void crashElevator();
+  void carryOutHit(MyCandy* candy, float dt);
+  void burstStar(MyCandy* candy);
+  void burstAsBomb(MyCandy* candy);
+  void loseLifePoints(MyCandy* candy);
+  void burstInChain(MyCandy* candy);
+  void playRemovalAnimation(engine::Vec2 at);
+  void recolourDiamond(MyCandy* candy);
+  void scorePopUp(const MyCandy& candy);
+  void throwIceShards(const MyCandy& candy);
+  void destroyBodyOf(MyCandy* candy);
+
+  // ---- Objectives: cards, judgement, HUD meters, combos, sparks, water -----
+  /// Rest y (design units, before the lift of one screen) of card j of n.
+  static float taskCardRestOffset(int cardCount, int cardIndex);
+  /// Counts one released chain into the combo and the ten-combo mode.
+  void countComboChain();
+  void addComboEffect();
+  void add_combo_ten_effect();
+  int getComboNunber() const { return comboCount; }
+  void removeStartBanner(engine::Node* strip);
+  /// Whether the danger warning should be on.
+  bool isInDanger() const;
+  /// Throws the sparks of a bursting bomb.
+  void setFlayBall(MyCandy* bomb);
+  static void setBoomCombo(int count, engine::Node* parent);
+  static int getBoomCombo();
+  /// Whether a piece at this y (layer units) floats: 50 x min scale below its
+  /// centre is at or under the water line.
+  static bool floatsInWater(float pieceY);
+  /// Buoyancy factor at this y, to be multiplied by |gravity|.
+  static float buoyancyFactor(float pieceY);
+
+  // ==== Members ===========================================================
+  // Scene state and dispatch.
+  int gameMode = 0;  // 0 chapter levels, 1 tactics, 2 survival
+  bool levelBuilt = false;
+  bool levelWon = false;
+  bool levelLost = false;
+  int failReason = -1;
+  float endSequenceTime = 0.f;
+  float loseSequenceTime = 0.f;
+  int gamekey[2] = {-1, -1};
+  int secMenuKind = -1;
+  int secItemAction = -1;
+  int threeViewId = -1;
+  int fourId = -1;
+  int addLifeOrigin = -1;
+  int levelUpRewardId = -1;
+  int levelUpNoticeStep = -2;
+  engine::LayerColor* pauseShadeLayer = nullptr;  // z 101, dims the board under the pause menu
+  float pauseShadeAlpha = 0.f;
+  engine::LayerColor* menuDimLayer = nullptr;  // z 100, built with a secondary menu
+  float pauseOpenTime = 0.f;
+  bool secSlideIn = false;
+  bool secSlideOut = false;
+
+  // Timers (seconds).
+  float playTime = 0.f;
+  float physicsWarmup = 0.f;
+  float boardShownTime = 0.f;
+  float startBannerTime = 0.f;
+  float autoDropTimer = 0.f;
+  float musicCheckTime = 0.f;
+  float bubbleTimer = 0.f;
+  float shakeTime = 3.f;
+  float toolCooldown = 0.f;
+  float guideWaitTime = 0.f;
+  float guideShowTime = 0.f;
+  bool ambientShown = false;
+
+  // Board and chain.
+  CandyList boardCandies;
+  CandyList linkChain;
+  engine::Vec2 touchPoint{-1000.f, -1000.f};
+  MyCandy* chainEndCandy = nullptr;
+  int chainLengthShown = -1;
+  float chainEndScale = 1.f;
+  engine::Sprite* chainDigitSprites[2] = {nullptr, nullptr};
+  int lastChainLength = -1;
+  bool shakeWindowOpen = false;
+  float shakeWindowTime = 0.f;
+  bool isDynamiteBurst = false;
+  engine::Sprite* waveBackStrips[3] = {};
+  engine::Sprite* waveFrontStrips[3] = {};
+  float waveTimer = 0.f;
+
+  // Score and combos.
+  int scoreTotal = 0;
+  engine::Sprite* scoreAnchor = nullptr;
+  SpriteList scoreDigits;
+  NodeList flyingScores;  // score tokens in flight
+  engine::Sprite* titleIcon = nullptr;
+  float titleIconAngle = 0.f;
+  float titleIconSpin = 3.f;
+  int comboCount = -1;
+  float comboTimer = 0.f;
+  float comboWindow = 2.5f;
+  int bestCombo = 0;
+  bool tenComboActive = false;
+  float tenComboTimer = 0.f;
+  float tenComboDuration = 10.f;
+  engine::LayerColor* tenComboTint = nullptr;
+  engine::LayerColor* tenComboShade = nullptr;
+  float tenComboShadeAlpha = 188.f;
+  engine::Sprite* tenComboLights[4] = {};
+  bool tenComboSoundOn = false;
+  NodeList comboEffects;  // combo badges
+  NodeList fightBalls;    // bomb sparks in flight
+  int tenComboSoundId = -1;
+  int waterSoundId = -1;
+  int warningSoundId = -1;
+
+  // Objectives and level data.
+  int taskTitle[kObjectiveKinds] = {};
+  int taskTitleAt[kObjectiveKinds] = {};
+  float taskTime = 0.f;
+  int taskStepNumber = 0;
+  float moveLimitWait = 0.f;
+  NodeList taskViews;
+  NodeList taskLabels;
+  int levelSettings[LevelSlot::kCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                          -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int candySkin = 0;
+  bool waterLevelFlag = false;
+  bool lowGravityFlag = false;
+  bool closedBottom = false;
+  float dropTimer = 0.f;
+  int coinCandiesMade = 0;
+  int diamondCandiesMade = 0;
+  MyCandy* elevatorCandy = nullptr;
+  MyCandy* elevatorRider = nullptr;
+  engine::Sprite* elevatorSprite = nullptr;
+  float tiltX = 0.f;
+  float tiltY = 0.f;
+  float tiltZ = 0.f;
+  int levelCoinPickups = 0;
+  int levelDiamondPickups = 0;
+  int pendingStartBombs = 0;
+  int shakeBombsLeft = 0;
+
+  // Board: the five special-kind thresholds of the next new candy.
+  void spawnKindThresholds(int thresholds[5]) const;
+
+  int dropInterval() const { return levelSettings[LevelSlot::dropInterval]; }
+  int dropBatchSize() const { return levelSettings[LevelSlot::dropBatchSize]; }
+  int starScore(int star) const { return levelSettings[LevelSlot::starScore + star]; }
+
+  // Tools.
+  int temporaryPoolNumber[kToolCount] = {};
+  engine::RefVector<engine::Sprite> poolIconVector;
+  SpriteList toolCountDigits[kToolCount];
+  engine::LayerColor* toolDimLayer = nullptr;
+  engine::Sprite* dynamiteCursor = nullptr;
+  engine::Sprite* cubeCursor = nullptr;
+  bool isGloveLink = false;
+  bool isHammerArmed = false;
+  bool isCubeArmed = false;
+  int cubeColor = -1;
+  int cubeColorShown = -1;
+  bool isDynamiteHeld = false;
+  engine::Vec2 toolDragPoint{-1000.f, -1000.f};
+  bool isPickaxeDelay = false;
+  float pickaxeDelay = 0.f;
+  bool isDetonatorDelay = false;
+  float detonatorDelay = 0.f;
+  int continuesBought = 0;
+
+  // Tutorial.
+  int gameGuideId = -1;
+  MyCandy* myGuideSprite0 = nullptr;
+  engine::LayerColor* guideShade = nullptr;
+  engine::Sprite* guideHand = nullptr;
+  engine::Sprite* guideBox = nullptr;
+  engine::Sprite* guideMascot = nullptr;
+  engine::Sprite* guideGiftIcon = nullptr;
+  CandyList cherkBoomVector;
+  CandyList guideThreeVector;
+  CandyList guideFourVector;
+
+  // Level settings and the per-frame loop: the pieces a hint raised above its
+  // backdrop (back to the board's z-order when the hint closes).
+  MyCandy* hintRaisedPieces[4] = {};
+
+  // In-play leaderboard list.
+  engine::Node* play_KtPlayList_DataView = nullptr;
+  float play_KtPlayList_smallPosY = 0.f;
+  float play_KtPlayList_maxPosY = 0.f;
+  float play_KtPlayList_FirstY = 0.f;
+  float play_KtPlayList_moveY = 0.f;
+
+  // Meters and other HUD nodes.
+  engine::ClippingRectangleNode* progressClip = nullptr;
+  engine::Sprite* progressBar = nullptr;
+  engine::Sprite* progressIcon = nullptr;
+  SpriteList counterDigits;
+  engine::Sprite* modeAnchor = nullptr;
+  engine::Sprite* modeIcon = nullptr;
+  engine::ClippingRectangleNode* starClips[3] = {};
+  engine::Sprite* starSprites[3] = {};
+  bool starBurstShown[3] = {};
+  engine::Sprite* dangerBarLeft = nullptr;
+  engine::Sprite* dangerBarRight = nullptr;
+  bool dangerActive = false;
+  float dangerAlpha = 0.f;
+  bool dangerFadingDown = false;
+  engine::Sprite* pauseButton = nullptr;
+
+ protected:
+  PlayScene() = default;
+
+ private:
+  void resetAttemptState();
+  void restartTutorialSteps();
+  void bindTouch();
+  void buildHud();
+  void buildBackground();
+  void buildPauseShade();
+  void buildBottomBar();
+  void buildModeCounter();
+  void buildToolBar();
+  void buildTitleBar();
+  void buildPauseButton();
+  void buildScoreBox();
+  void buildTenComboLayers();
+  void forEachLoopingSound(void (*act)(unsigned id)) const;
+  /// A colour layer over the whole frame, added to this layer at z.
+  engine::LayerColor* addFullFrameLayer(engine::Color4B colour, int z);
+
+  b2World* ownWorld = nullptr;  // the world this scene created
+
+  // Objectives: parts of the judgement and of the water step.
+  int overflowLoad() const;
+  bool judgeCountedObjectives(float dt);
+  void judgeOverflow();
+  void restartWaves();
+  void wrapWaves();
+  /// Lets a tap while the objective cards are up send them away.
+  void listenForCardTap();
+
+  // Level settings and the per-frame loop: the steps of the frame.
+  void runClocksBeforeOwners(float dt);
+  void runClocksUnderPopups(float dt);
+  void hideDangerBars();
+  void setElevatorPaused(bool paused);
+  void showAmbientParticle();
+  void runWaterBubbles(float dt);
+  void runStuckCheck(float dt);
+  void runGameLoop(float dt);
+  void openPauseMenu(float dt);
+  void buildLevel();
+  void runRefill(float dt);
+  void makeFirstSpecialDrop(int level);
+  void updateChainDigits();
+  void runBadgesAndSparks(float dt);
+  void spinTitleIcon();
+  void judgeFrame(float dt);
+  void openEndMenu(int kind, float dt);
+  /// Pieces that are no plain candy start fading; the elevator picture goes.
+  void clearNoPlainPieces(bool resetStateTimer);
+  void runWinSequence(float dt);
+  void glowWinBombs();
+  void runFailFlow(float dt);
+  void handBackHeldDynamite();
+  void offerContinue(float dt);
+  void runMusicCheck(float dt);
+  void runTutorialClock(float dt);
+  void closeTimedOutHint();
+  void sendHintGift(int tool, bool setWait, bool lockInput);
+};

@@ -1,0 +1,3 @@
+// Left empty: the link gesture and its touch handlers live in PlaySceneLink.cpp.
+
+#include "play/PlayScene.h"
