@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "hub/ChooiseScene.h"
+#include "hub/ChooiseSceneRunner.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
 #include "state/AppDelegate.h"
@@ -35,6 +37,7 @@ bool enterStart(const std::string& start, std::string* error) {
     EnterEndlessModeForRunner(start == "tactics" ? 0 : 1);
     return true;
   }
+  if (start == "hub" || start.rfind("hub:", 0) == 0) return EnterHubForRunner(start, error);
   *error = "start point '" + start + "' is not available yet";
   return false;
 }
@@ -46,6 +49,7 @@ void addGameDump(Json::Value& dump) {
   const Json::Value state = GameStateDump();
   for (const auto& key : state.getMemberNames()) dump[key] = state[key];
   if (const PlayScene* play = RunningPlayScene()) dump["play"] = PlaySceneDump(*play);
+  if (ChooiseScene* hub = RunningHub()) dump["hub"] = HubDump(*hub);
 }
 
 }  // namespace runner

@@ -45,6 +45,8 @@ bool parseSize(const std::string& text, int* w, int* h) {
 
 bool validStart(const std::string& s) {
   if (s == "tactics" || s == "survival" || s == "logo") return true;
+  if (s == "hub") return true;
+  if (s.size() == 5 && s.rfind("hub:", 0) == 0) return s[4] >= '0' && s[4] <= '7';
   if (s.rfind("play:", 0) != 0) return false;
   long level = -1;
   return parseLong(s.substr(5), 0, &level) && level <= 159;
@@ -125,7 +127,7 @@ const std::map<std::string, Setter>& valueFlags() {
       {"--start",
        [](RunnerOptions& o, const std::string& v, std::string& why) {
          if (!validStart(v)) {
-           why = "expects play:L (L 0..159), tactics or survival";
+           why = "expects play:L (L 0..159), tactics, survival, hub or hub:C (C 0..7)";
            return false;
          }
          o.start = v;
@@ -211,7 +213,8 @@ std::string runnerUsage() {
   return "usage: candy [--headless] [--frames N] [--dt S] [--size WxH] [--writable DIR]\n"
          "             [--assets DIR] [--lang zh-Hans|zh-Hant|en] [--seed N]\n"
          "             [--clock \"YYYY-MM-DD HH:MM:SS\"] [--input FILE] [--dump FILE]\n"
-         "             [--java FILE] [--start play:L|tactics|survival] [--screenshot FILE]\n"
+         "             [--java FILE] [--start play:L|tactics|survival|hub|hub:C] [--screenshot "
+         "FILE]\n"
          "             [--shots DIR] [--every K] [--log FILE]\n";
 }
 

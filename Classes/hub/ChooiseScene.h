@@ -1,21 +1,62 @@
 #pragma once
-// The level-select hub. What the play scene relies on: the play mode chosen
-// in the hub, the boosters granted to the next level and the hub's copies of
-// the previewed level.
+// The level-select hub: the chapter map (nine pages, the mode and shop
+// buttons) or the level grid of one chapter, under the top bar and the back
+// button, and every hub overlay as plain state of this one layer. Each switch
+// between map and grid, and each return from a level, builds a new hub; the
+// hub's place (chapter, page, view, mode) lives in the globals below.
+//
+// The class is split over units along its views:
+//   ChooiseScene.cpp           creation, entry points, set-up, top bar, destructor
+//   ChooiseSceneMapSetup.cpp   the map's badge, arrows, gates, mode buttons, labels
+//   ChooiseSceneMapItems.cpp   the map pictures, their idle loops and the ice
+//   ChooiseSceneFrame.cpp      the frame dispatcher, hub codes and the level start
+//   ChooiseSceneCarousel.cpp   the map's page and tap codes
+//   ChooiseSceneTouch.cpp      the touch-down table and the four touch handlers
+//   ChooiseSceneGrid.cpp       the level grid
+//   ChooiseSceneTaskTitle.cpp  the objective banner of the level-start dialog
+//   ChooiseSceneModals.cpp     rating prompt, gate hint, rules page, unlocks, leaderboard
+//   level/ChooiseScenePreview.cpp  the level-start preview (readyFile)
+//   shop/                      the secondary views (see the marked block)
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+#include "engine/render/Label.h"
+#include "hub/ChooseMapIce.h"
+#include "hub/HubTouchTable.h"
 
 namespace engine {
 class Scene;
-}
+class Sprite;
+class Label;
+class LayerColor;
+class ClippingRectangleNode;
+class Touch;
+class Event;
+}  // namespace engine
 
-/// -1 chapter levels, 0 tactics mode, 1 survival mode.
-extern int GameChooiseMode;
+class ChooiseScene;
+
+// ---- Hub globals ------------------------------------------------------------
 /// Chapter 0..7 of the grid and of the level being started; -1 in the two modes.
 extern int sceneId;
+/// What the next hub shows: 0 the chapter map, 1 the level grid of sceneId.
+extern int SceneLevelId;
+/// Map page 0..8 in front (page k is chapter k; page 8 is no chapter).
+extern int sceneIndex;
+/// -1 chapter levels, 0 tactics mode, 1 survival mode.
+extern int GameChooiseMode;
+/// Not -1: the next hub frame applies the hub-entry ad rule once.
+extern int addNumber;
+/// Page marker x (design units) of page 0..8.
+extern const int chooseItemSmallX[9];
+/// Art number shown on map page 0..8; the map's pictures are stored by art number.
+extern const int mapPageArt[9];
+/// The hub layer of the running hub; null once that hub is destroyed.
+extern ChooiseScene* currentChooiseScene;
 /// The previewed level's objective targets and their (zeroed) progress.
 extern int taskTitle[12];
 extern int taskTitleAt[12];
@@ -25,24 +66,290 @@ extern std::vector<std::string> tdata_backstage, tdate_candydata, tdata_candynex
 
 class ChooiseScene : public engine::Layer {
  public:
+  using SpriteList = engine::RefVector<engine::Sprite>;
+  using LabelList = engine::RefVector<engine::Label>;
+  using IceList = engine::RefVector<ChooseMapIce>;
+
+  static constexpr int kPages = 9;
+  static constexpr int kChapters = 8;
+  static constexpr int kLevelsPerChapter = 20;
+
   /// [0..5] booster counts of tools 0..5 for the next level; [6] = 1 when the
   /// three-bomb booster was chosen.
   static int temporaryPoolNumber_chooise[7];
 
-  /// The hub's play mode (GameChooiseMode).
-  static int getMode();
+  // ---- Creation and entry points ------------------------------------------
+  /// A new, set-up hub layer, or null.
+  static ChooiseScene* create();
+  /// A new scene holding a new hub; the caller replaces the running scene with it.
+  static engine::Scene* Mycreate();
   static int setAB(int chapter);
   static int setBa(int view);
   static int setADD(int n);
+  /// The hub's play mode (GameChooiseMode).
+  static int getMode();
 
-  /// Level 0..19 chosen in chapter sceneId; -1 for the special modes.
-  int chooiseLevelIndex = 0;
+  bool init() override;
+  ~ChooiseScene() override;
+  void update(float dt) override;
 
-  // Level-start preview
+  // ---- Touch --------------------------------------------------------------
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+  /// The live rows of the touch-down table, in precedence order.
+  HubTouchTable touchTable();
+  /// Both action codes back to idle (the end of a locking animation).
+  void resetGameKeys();
+  /// The chapter-gate hint sequence is running (guide step 1 or 2): the back
+  /// button, top bar, map buttons and arrows do not answer.
+  static bool gateHintSequenceRunning();
+  /// Objective icon `kind` of the level-start dialog pressed: input held while
+  /// the icon hops, and the objective's banner shown.
+  void pressObjectiveIcon(engine::Sprite* icon, int kind);
+
+  // ---- Delegate callbacks without callers ---------------------------------
+  void scrollViewDidScroll() {}
+  void secRelease() {}
+  void adjustScrollView() {}
+
+  // ---- Level-start preview (level/ChooiseScenePreview.cpp) ---------------
   /// Reads the files of level sceneId * 20 + chooiseLevelIndex into the tdata
   /// vectors and fills taskTitle with the targets the preview shows (taskTitleAt zeroed).
   void readyFile();
+  /// Shows objective `kind` as a banner strip from the bottom for 2 s.
+  void chooise_createTaskTitle(int kind);
+
+  // ---- Frame (ChooiseSceneFrame.cpp) --------------------------------------
+  /// The level start of the frame: fade to black, then the play scene.
+  void runLevelStart(float dt);
+  /// Codes 250..253 of the top bar.
+  void handleTopBarCodes();
+  /// The map's own codes (shop, modes, leaderboards, back, chapter-switch wait).
+  bool handleMapHubCode(float dt);
+  /// Opens the shop on tab 2 (codes 252, 253).
+  void openShopOnDiamonds();
+  /// Opens the level-start dialog of the special mode `mode` (0 tactics, 1 survival).
+  void openModeDialog(int mode);
+  /// The shared dim layer of the secondary views, fading in from 0.
+  void addSecDimLayer();
+  void handleTacticsCode();
+  void handleSurvivalCode();
+
+  // ---- Map set-up (ChooiseSceneMapSetup.cpp) ------------------------------
+  void buildTopBar();
+  void buildMap();
+  void buildChapterGates();
+  void buildModeButtons();
+  void buildChapterLabels();
+  /// Stars won over all levels (entries 1..3 added up).
+  static int totalStars();
+  /// Stars won in chapter `chapter`.
+  static int chapterStars(int chapter);
+
+  // ---- Map pictures (ChooiseSceneMapItems.cpp) ----------------------------
+  void initChooseMapItem(float xs, float ys, int z);
+  void ChooseMapItem0Run(float dt);
+  void ChooseMapItem1Run(float dt);
+  void ChooseMapItem2Run(float dt);
+  void ChooseMapItem3Run(float dt);
+  void ChooseMapItem4Run(float dt);
+  void ChooseMapItem5Run(float dt);
+  void ChooseMapItem6Run(float dt);
+  void ChooseMapItem7Run(float dt);
+  void runChooseMapItem(float dt);
+  /// The decoration at child position `index` of art picture `art`, or null.
+  engine::Node* mapDecoration(int art, int index) const;
+
+  // ---- Map carousel (ChooiseSceneCarousel.cpp) ----------------------------
+  /// Page marker, drag follow and (when a code waits) the map code machine.
+  void runMapCarousel(float dt);
+  void handleMapCode(float dt);
+  void decideDrag();
+  void stepPage(int code);
+  void runSnapOrWrap(int code);
+  void settleRelativeMove(int code);
+  void tapFrontPage(float dt);
+  void shakePicture(engine::Node* picture, float degrees);
+  /// Where page k's picture rests with page `front` centred (frame pixels).
+  static engine::Vec2 pageRestPosition(int page, int front);
+
+  // ---- Level grid (ChooiseSceneGrid.cpp) ----------------------------------
+  void chooiseLevel();
+  void updateLevel(float dt);
+  void playThreeStarParticle(int icon);
+  void clearThreeStarMark(int icon, engine::Node* marker);
+
+  // ---- Rating prompt, gate hint, rules page (ChooiseSceneModals.cpp) ------
+  void pingjiaLayerInit();
+  void pingjiaUpdate(float dt);
+  void InitGuideLayer(int kind);
+  void tenInit();
+  void tenUpdate(float dt);
+  void runGateHint(float dt);
+  /// Fades the gate hint out; `timedOut` picks the close callback.
+  void fadeOutGateHint(bool timedOut);
+  void removeGuideLayer();
+  void removeGuideLayerOnTap();
+  void removeRatingLayer();
+  void removeRatingLayerAndOpenStore();
+  void removeRulesLayer();
+  /// A guide step 2 left by a hub that closed while its hint showed ends here.
+  static void finishStaleGateHint();
+
+  // ---- Unlocks (ChooiseSceneModals.cpp) ------------------------------------
+  void sixViewInit();
+  void onTimerSixView(float dt);
+  void closeSixView();
+  void handleUpLockputong(int chapter);
+  void handleUpLocktiaozhan();
+  void handleUpLockchengsi();
+  void runUnlockEffect(engine::Node* target, engine::Vec2 at, float scale, float particleScale);
+
+  // ---- Leaderboard overlay (ChooiseSceneModals.cpp) -----------------------
+  void initKtPlayListView();
+  void KtPlayList_onTimer(float dt);
+  void KtPlayList_handleWorldList();
+  void KtPlayList_handleFriendList();
+  bool handleLeaderboardCode();
+  /// The list follows a finger that pressed in it; the release starts the glide.
+  void dragLeaderboardList(float y);
+  void releaseLeaderboardList(float y);
+  void closeKtPlayListView();
+
+  // =========================================================================
+  // Members. Node members are non-owning pointers into the hub's node tree,
+  // set by the builder of their view and not cleared when it closes.
+
+  // Rating prompt
+  float pingjiaDelay = 0.f;
+  engine::Sprite* pingjiaPanel = nullptr;
+  engine::Sprite* pingjiaButtons[2] = {};
+  int pingjiaViewId = -1;
+  // Rules page
+  engine::Sprite* tenPage = nullptr;
+  engine::LayerColor* tenDimLayer = nullptr;
+  int tenViewId = -1;
+  engine::Sprite* tenButton = nullptr;
+  bool secGiftShown = false;
+  // Leaderboard overlay
+  engine::Sprite* ktBoardTabs[6] = {};
+  engine::LayerColor* ktDimLayer = nullptr;
+  engine::Sprite* ktCloseButton = nullptr;
+  engine::Sprite* ktLoginTip = nullptr;
+  engine::ClippingRectangleNode* ktListClip = nullptr;
+  engine::Sprite* ktListTabs[4] = {};
+  engine::Sprite* ktPanelBack = nullptr;
+  engine::Sprite* ktPanel = nullptr;
+  int ktViewId = -1;
+  int ktWorldShown = 0;
+  // Chapter-gate hint
+  engine::Label* guideLabel = nullptr;
+  float guideLayerTime = 0.f;
+  engine::LayerColor* guideDimLayer = nullptr;
+  engine::Sprite* guidePictures[2] = {};
+  int guideLayerId = -1;
+  // Map
+  engine::Sprite* starTotalBadge = nullptr;
+  engine::Vec2 mapItemTarget[9];
+  float chapterEnterTime = 0.f;
+  float mapMoveState = 0.f;
+  engine::Sprite* mapArrowLeft = nullptr;
+  engine::Sprite* mapArrowRight = nullptr;
+  float chapterSwitchWait = 0.f;
+  engine::Sprite* mapItems[9] = {};
+  IceList mapIces;
+  float mapItemRunTime[8] = {};
+  float mapIceTime = 0.f;
+  float mapDragSum = 0.f;
+  float mapDragStep = 0.f;
+  float mapLastX = 0.f;
+  float mapPressX = 0.f;
+  engine::Sprite* mapPageDot = nullptr;
+  engine::Sprite* shopButton = nullptr;
+  engine::Sprite* tacticsButton = nullptr;
+  engine::Sprite* survivalButton = nullptr;
+  engine::Sprite* tacticsLock = nullptr;
+  engine::Sprite* survivalLock = nullptr;
+  engine::Sprite* chapterGates[7] = {};
+  int tacticsLocked = -1;
+  int survivalLocked = -1;
+  // Unlock dialog
+  int sixViewId = -1;
+  engine::Sprite* sixUnlockButton = nullptr;
+  engine::Sprite* sixCloseButton = nullptr;
+  engine::LayerColor* sixDimLayer = nullptr;
+  engine::Sprite* sixGround = nullptr;
+  // Level grid
+  SpriteList levelItems;
+  engine::Sprite* levelNextItem = nullptr;
+  float levelPulseAlpha = 255.f;
+  bool levelPulseDown = true;
+  // Top bar and back button
+  engine::Sprite* titleIcon[4] = {};
+  engine::Label* coinLabel = nullptr;
+  engine::Label* diamondLabel = nullptr;
+  engine::ClippingRectangleNode* expBarClip = nullptr;
+  SpriteList lifeDigits;
+  LabelList lifeTimeLabels;
+  engine::Sprite* backItem = nullptr;
+  float backJellyTime = 0.f;
+  SpriteList emptyDigits;
+  // Frame state
+  bool isFadeIn = true;
+  bool isStartGame = false;
+  int gamekey[2] = {-1, -1};
+  /// Level 0..19 chosen in chapter sceneId; -1 for the special modes.
+  int chooiseLevelIndex = 0;
+
+  // Secondary-view state the hub's frame and touch table read; the views
+  // themselves (shop/) own what these mean.
+  int secViewId = -1;
+  int threeItemId = -1;
+  int shopTabId = -1;
+  int helpViewId = -1;
+  int adCardKind = -1;
+  engine::Sprite* shopPanel = nullptr;
+  engine::LayerColor* secDimLayer = nullptr;
+  float secDimAlpha = 0.f;
+  bool secDimFadeIn = false;
+  bool secDimFadeOut = false;
+  int chooisePoolSelected[3] = {-1, -1, -1};
+  engine::ClippingRectangleNode* poolCheckClips[3] = {};
+  float poolCheckWidths[3] = {};
+  SpriteList secTaskItems;
+
+  // ==== Shop-side views (Classes/shop/) ====================================
+  // The secondary views of the shop side: lives view, player-level view, shop
+  // with its item dialog, level-start dialog, booster help and gift carousel.
+  // The hub's frame and touch-down call these; their units define them.
+  void chooise_secInit(int kind);
+  void initFisrtShop(int tab);
+  void initShop(int tab, float y);
+  void initChooiseInit();
+  void secUpdate(float dt);
+  void threeUpdate(float dt);
+  void updateHelp(float dt);
+  void updateLabelRun(float dt);
+  /// Set-up of the shop side's own members at every hub set-up.
+  void resetShopViews();
+  /// Touch-down rows of the item dialog (threeItemId open) and of the open
+  /// secondary view (secViewId), each one block that keeps missed taps.
+  HubTouchBlock itemDialogTouchBlock();
+  HubTouchBlock secViewTouchBlock();
+  /// A finger that pressed a gift card (code 10002) moved to x.
+  void dragGiftCards(float x);
+  // ==== end of the shop-side block =========================================
 
  protected:
   ChooiseScene() = default;
+
+ private:
+  void resetState();
+  void addBackground();
+  void bindTouch();
+  void addMainViewRows(HubTouchTable& table);
+  void addMapRows(HubTouchTable& table);
+  void addLeaderboardRows(HubTouchTable& table);
 };
