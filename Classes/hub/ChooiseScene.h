@@ -14,7 +14,11 @@
 //   ChooiseSceneTouch.cpp      the touch-down table and the four touch handlers
 //   ChooiseSceneGrid.cpp       the level grid
 //   ChooiseSceneTaskTitle.cpp  the objective banner of the level-start dialog
-//   ChooiseSceneModals.cpp     rating prompt, gate hint, rules page, unlocks, leaderboard
+//   ChooiseScenePrompts.cpp    rating prompt, chapter-gate hint, rules pages
+//   ChooiseSceneUnlock.cpp     the unlock dialog and the unlocks
+//   ChooiseSceneLeaderboard.cpp the leaderboard overlay
+//   ChooiseSceneShopStubs.cpp  least forms of the shop-side views until shop/ has them
+//   ChooiseSceneRunner.cpp     the desktop runner's start points and dump
 //   level/ChooiseScenePreview.cpp  the level-start preview (readyFile)
 //   shop/                      the secondary views (see the marked block)
 
@@ -181,7 +185,7 @@ class ChooiseScene : public engine::Layer {
   void playThreeStarParticle(int icon);
   void clearThreeStarMark(int icon, engine::Node* marker);
 
-  // ---- Rating prompt, gate hint, rules page (ChooiseSceneModals.cpp) ------
+  // ---- Rating prompt, gate hint, rules page (ChooiseScenePrompts.cpp) -----
   void pingjiaLayerInit();
   void pingjiaUpdate(float dt);
   void InitGuideLayer(int kind);
@@ -198,7 +202,7 @@ class ChooiseScene : public engine::Layer {
   /// A guide step 2 left by a hub that closed while its hint showed ends here.
   static void finishStaleGateHint();
 
-  // ---- Unlocks (ChooiseSceneModals.cpp) ------------------------------------
+  // ---- Unlocks (ChooiseSceneUnlock.cpp) -------------------------------------
   void sixViewInit();
   void onTimerSixView(float dt);
   void closeSixView();
@@ -207,7 +211,7 @@ class ChooiseScene : public engine::Layer {
   void handleUpLockchengsi();
   void runUnlockEffect(engine::Node* target, engine::Vec2 at, float scale, float particleScale);
 
-  // ---- Leaderboard overlay (ChooiseSceneModals.cpp) -----------------------
+  // ---- Leaderboard overlay (ChooiseSceneLeaderboard.cpp) -------------------
   void initKtPlayListView();
   void KtPlayList_onTimer(float dt);
   void KtPlayList_handleWorldList();
