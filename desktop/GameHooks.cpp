@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frontend/FrontEndRunner.h"
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
 #include "play/PlayScene.h"
@@ -28,7 +29,7 @@ void setDeviceLanguage(const std::string& lang) {
 bool launchGame() { return application().applicationDidFinishLaunching(); }
 
 bool enterStart(const std::string& start, std::string* error) {
-  if (start.empty() || start == "logo") return true;
+  if (EnterFrontEndForRunner(start)) return true;
   if (start.rfind("play:", 0) == 0) {
     EnterPlaySceneForRunner(std::atoi(start.c_str() + 5));
     return true;
@@ -50,6 +51,8 @@ void addGameDump(Json::Value& dump) {
   for (const auto& key : state.getMemberNames()) dump[key] = state[key];
   if (const PlayScene* play = RunningPlayScene()) dump["play"] = PlaySceneDump(*play);
   if (ChooiseScene* hub = RunningHub()) dump["hub"] = HubDump(*hub);
+  const Json::Value front = FrontEndDump();
+  for (const auto& key : front.getMemberNames()) dump[key] = front[key];
 }
 
 }  // namespace runner

@@ -47,8 +47,11 @@ bool validStart(const std::string& s) {
   if (s == "tactics" || s == "survival" || s == "logo") return true;
   if (s == "hub") return true;
   if (s.size() == 5 && s.rfind("hub:", 0) == 0) return s[4] >= '0' && s[4] <= '7';
-  if (s.rfind("play:", 0) != 0) return false;
+  // The front end: story, menu, About, the loading screen (before level L), the cover fade.
+  if (s == "story" || s == "menu" || s == "about" || s == "loading" || s == "cover") return true;
   long level = -1;
+  if (s.rfind("loading:", 0) == 0) return parseLong(s.substr(8), 0, &level) && level <= 159;
+  if (s.rfind("play:", 0) != 0) return false;
   return parseLong(s.substr(5), 0, &level) && level <= 159;
 }
 
@@ -127,7 +130,9 @@ const std::map<std::string, Setter>& valueFlags() {
       {"--start",
        [](RunnerOptions& o, const std::string& v, std::string& why) {
          if (!validStart(v)) {
-           why = "expects play:L (L 0..159), tactics, survival, hub or hub:C (C 0..7)";
+           why =
+               "expects play:L (L 0..159), tactics, survival, hub, hub:C (C 0..7), logo, story, "
+               "menu, about, loading, loading:L or cover";
            return false;
          }
          o.start = v;
@@ -213,8 +218,8 @@ std::string runnerUsage() {
   return "usage: candy [--headless] [--frames N] [--dt S] [--size WxH] [--writable DIR]\n"
          "             [--assets DIR] [--lang zh-Hans|zh-Hant|en] [--seed N]\n"
          "             [--clock \"YYYY-MM-DD HH:MM:SS\"] [--input FILE] [--dump FILE]\n"
-         "             [--java FILE] [--start play:L|tactics|survival|hub|hub:C] [--screenshot "
-         "FILE]\n"
+         "             [--java FILE] [--start play:L|tactics|survival|hub|hub:C|logo|story|menu|\n"
+         "             about|loading[:L]|cover] [--screenshot FILE]\n"
          "             [--shots DIR] [--every K] [--log FILE]\n";
 }
 

@@ -6,42 +6,17 @@
 #include "engine/core/Transition.h"
 #include "engine/io/SimpleAudioEngine.h"
 #include "engine/render/Sprite.h"
+#include "frontend/FrontScene.h"
+#include "frontend/OpenFlashScene.h"
 #include "state/GameInfo.h"
 #include "state/MySoundHander.h"
 #include "state/qvAdsManagerCC.h"
 
-namespace {
+namespace {}  // namespace
 
-std::function<engine::Scene*()>& nextSceneFactory() {
-  static std::function<engine::Scene*()> factory;
-  return factory;
-}
+MyLogoLayer* MyLogoLayer::create() { return FrontScene::setUp(new MyLogoLayer()); }
 
-engine::Vec2 designPoint(float x, float y) {
-  return engine::Vec2(x * GameInfo::get_xScale(), y * GameInfo::get_yScale());
-}
-
-}  // namespace
-
-void MyLogoLayer::setNextSceneFactory(std::function<engine::Scene*()> factory) {
-  nextSceneFactory() = std::move(factory);
-}
-
-MyLogoLayer* MyLogoLayer::create() {
-  auto* layer = new MyLogoLayer();
-  if (!layer->init()) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
-
-engine::Scene* MyLogoLayer::MyLogoLayerCreate() {
-  engine::Scene* scene = engine::Scene::create();
-  if (MyLogoLayer* layer = create()) scene->addChild(layer);
-  return scene;
-}
+engine::Scene* MyLogoLayer::MyLogoLayerCreate() { return FrontScene::wrap(create()); }
 
 bool MyLogoLayer::init() {
   if (!engine::Layer::init()) return false;
@@ -52,17 +27,17 @@ bool MyLogoLayer::init() {
   ads->isVideoReady();
 
   engine::Sprite* background = engine::Sprite::create("img/myLogo.png");
-  background->setPosition(designPoint(320, 480));
+  background->setPosition(FrontScene::designPoint(320, 480));
   background->setScale(GameInfo::get_xScale(), GameInfo::get_yScale());
   addChild(background);
 
   engine::Sprite* logo = engine::Sprite::create("myLogo0.png");
-  logo->setPosition(designPoint(320, 480));
+  logo->setPosition(FrontScene::designPoint(320, 480));
   logo->setScale(GameInfo::get_minScale());
   addChild(logo);
 
   engine::Sprite* maker = engine::Sprite::create("myLogo1.png");
-  maker->setPosition(designPoint(320, 100));
+  maker->setPosition(FrontScene::designPoint(320, 100));
   maker->setScale(GameInfo::get_minScale());
   addChild(maker);
 
@@ -72,13 +47,11 @@ bool MyLogoLayer::init() {
   return true;
 }
 
-void MyLogoLayer::logoFinished() {
-  if (const auto& factory = nextSceneFactory()) {
-    if (engine::Scene* story = factory()) {
-      engine::Director::getInstance()->replaceScene(
-          engine::TransitionCrossFade::create(kCrossFadeSeconds, story));
-    }
-  }
+void MyLogoLayer::logoFinished() { startStory(); }
+
+void MyLogoLayer::startStory() {
+  engine::Director::getInstance()->replaceScene(
+      engine::TransitionCrossFade::create(kCrossFadeSeconds, OpenFlashScene::myCreate()));
   engine::SimpleAudioEngine::end();
   MySoundHander::playMusic("sound/gameback0.mp3", 0.5f, true);
 }

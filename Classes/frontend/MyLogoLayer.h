@@ -2,8 +2,6 @@
 // The start-up logo: three pictures for 3.5 s, then a cross-fade into the
 // opening story while the audio engine restarts with the front-end music.
 
-#include <functional>
-
 #include "engine/core/Layer.h"
 
 namespace engine {
@@ -19,9 +17,9 @@ class MyLogoLayer : public engine::Layer {
   /// A new scene holding a new logo layer as its only child.
   static engine::Scene* MyLogoLayerCreate();
 
-  /// Makes the scene that follows the logo (the opening story). Until one is
-  /// set the logo stays on screen when its time is up.
-  static void setNextSceneFactory(std::function<engine::Scene*()> factory);
+  /// The logo's hand-over: a new opening story through a 0.5 s cross-fade,
+  /// the audio engine ended and the front-end music started.
+  static void startStory();
 
   bool init() override;
 

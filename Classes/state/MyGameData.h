@@ -23,6 +23,7 @@ class MyGameData {
     kSlotSecondsToNextLife = 7,
     kSlotLifeRecoveryLevel = 8,
     kSlotMaxLivesLevel = 9,
+    kSlotStorySeen = 18,
     kSlotTacticsBest = 19,
     kSlotSurvivalBest = 20,
     kSlotMusicOff = 21,

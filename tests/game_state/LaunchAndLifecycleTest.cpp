@@ -8,9 +8,11 @@
 #include "GameStateFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transition.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/SimpleAudioEngine.h"
 #include "frontend/MyLogoLayer.h"
+#include "frontend/OpenFlashScene.h"
 #include "state/AppDelegate.h"
 #include "state/GameStateDump.h"
 #include "state/LocalText.h"
@@ -43,10 +45,8 @@ class Launch : public GameStateFixture {
     SimpleAudioEngine::useRecordingBackendForTests(true);
     SimpleAudioEngine::clearRecordedCalls();
     MyGameData::resetSaveCounter();
-    MyLogoLayer::setNextSceneFactory(nullptr);
   }
   void TearDown() override {
-    MyLogoLayer::setNextSceneFactory(nullptr);
     engine::Director::getInstance()->reset();
     SimpleAudioEngine::useRecordingBackendForTests(false);
     GameStateFixture::TearDown();
@@ -124,20 +124,18 @@ TEST_F(Launch, PreloadListHoldsTheEffectsAndFourTracks) {
 TEST_F(Launch, LogoCrossFadesIntoTheStoryAndRestartsTheMusic) {
   AppDelegate app;
   ASSERT_TRUE(app.applicationDidFinishLaunching());
-  engine::Scene* logo = engine::Director::getInstance()->getRunningScene();
-  int storiesMade = 0;
-  MyLogoLayer::setNextSceneFactory([&storiesMade] {
-    ++storiesMade;
-    return engine::Scene::create();
-  });
+  engine::Director* director = engine::Director::getInstance();
+  engine::Scene* logo = director->getRunningScene();
   slot(MyGameData::kSlotMusicOff) = 1;
   SimpleAudioEngine::clearRecordedCalls();
   runFrames(200);  // 3.33 s
-  EXPECT_EQ(storiesMade, 0);
-  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), logo);
+  EXPECT_EQ(director->getRunningScene(), logo);
   runFrames(12);  // past 3.5 s
-  EXPECT_EQ(storiesMade, 1);
-  EXPECT_NE(engine::Director::getInstance()->getRunningScene(), logo);
+  auto* fade = dynamic_cast<engine::TransitionCrossFade*>(director->getRunningScene());
+  ASSERT_NE(fade, nullptr);
+  EXPECT_FLOAT_EQ(fade->getDuration(), MyLogoLayer::kCrossFadeSeconds);
+  ASSERT_EQ(fade->getInScene()->getChildrenCount(), 1u);
+  EXPECT_NE(dynamic_cast<OpenFlashScene*>(fade->getInScene()->getChildren()[0]), nullptr);
 
   EXPECT_EQ(audioCalls("end").size(), 1u);
   const auto tracks = audioCalls("playBackgroundMusic");
