@@ -12,6 +12,7 @@
 
 #include "engine/core/Actions.h"
 #include "engine/render/Sprite.h"
+#include "level/LevelRules.h"
 #include "play/PlayScene.h"
 
 namespace {
@@ -39,9 +40,17 @@ struct Record {
   float y;  // design units
 };
 
+constexpr int kRecordFields = 3;
+
 Record recordAt(const std::vector<std::string>& fields, int index) {
-  const auto base = static_cast<std::size_t>(kFirstRecordField + 3 * index);
+  const auto base = static_cast<std::size_t>(kFirstRecordField + kRecordFields * index);
   return {intField(fields, base), floatField(fields, base + 1), floatField(fields, base + 2)};
+}
+
+/// Whole layout records the file holds; a count beyond them reads only these.
+int recordsPresent(const std::vector<std::string>& fields) {
+  if (fields.size() <= static_cast<std::size_t>(kFirstRecordField)) return 0;
+  return static_cast<int>((fields.size() - kFirstRecordField) / kRecordFields);
 }
 
 // ---- Rule tables ----------------------------------------------------------
@@ -238,22 +247,6 @@ engine::Vec2 screenPoint(float x, float y) {
   return {x * GameInfo::get_xScale(), y * GameInfo::get_yScale()};
 }
 
-/// Rider hits by level where the level's own value is replaced.
-int riderHitsFor(int level, int fromFile) {
-  struct Override {
-    std::initializer_list<int> levels;
-    int hits;
-  };
-  static const Override kOverrides[] = {
-      {{81, 87, 90}, 10}, {{82}, 20}, {{83, 91}, 8}, {{84}, 35}, {{89}, 80}};
-  for (const Override& o : kOverrides) {
-    for (int l : o.levels) {
-      if (l == level) return o.hits;
-    }
-  }
-  return fromFile;
-}
-
 constexpr int kRiderHitsField = 4;
 constexpr int kRiseTimeField = 3;
 constexpr float kRise = 690.f;
@@ -268,7 +261,7 @@ engine::FiniteTimeAction* riseTo(float seconds) {
 void buildElevator(PlayScene& scene) {
   const auto& star = data_candystar;
   if (star.size() <= static_cast<std::size_t>(kRiderHitsField)) return;  // no elevator
-  const int hits = riderHitsFor(PlayScene::levelId(), intField(star, kRiderHitsField));
+  const int hits = LevelRules::riderHits(PlayScene::levelId(), intField(star, kRiderHitsField));
   if (hits == 0) return;
   const int riseSeconds = intField(star, kRiseTimeField) * static_cast<int>(kRise) / 1000;
 
@@ -301,8 +294,12 @@ void PlayScene::createSpecialCandy() {
   if (gameMode != 0) return;
   const int level = levelId();
   const auto& fields = date_candydata;
-  const int candyRecords = std::max(0, levelSettings[LevelSlot::fixedCandyCount]);
-  const int obstacleRecords = std::max(0, levelSettings[LevelSlot::obstacleCount]);
+  // The counts come from the file; a short file (or an absurd count) makes
+  // pieces only of the records it holds.
+  const int present = recordsPresent(fields);
+  const int candyRecords = std::clamp(levelSettings[LevelSlot::fixedCandyCount], 0, present);
+  const int obstacleRecords =
+      std::clamp(levelSettings[LevelSlot::obstacleCount], 0, present - candyRecords);
 
   for (int k = 0; k < candyRecords; ++k) {
     const Record r = recordAt(fields, k);

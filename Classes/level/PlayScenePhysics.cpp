@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -64,6 +65,17 @@ void addEdge(b2Body* ground, b2Vec2 from, b2Vec2 to) {
   ground->CreateFixture(&edge, 0.f);
 }
 
+/// An edge that holds pieces on the field's side only, the side to the right
+/// looking from `from` to `to`. Behind it stands a solid block; a two-sided
+/// edge there would push a piece that has sunk past the line further in,
+/// against the block, and hold it stuck inside the floor or the wall.
+void addFieldEdge(b2Body* ground, b2Vec2 from, b2Vec2 to) {
+  const b2Vec2 along = to - from;
+  b2EdgeShape edge;
+  edge.SetOneSided(from - along, from, to, to + along);
+  ground->CreateFixture(&edge, 0.f);
+}
+
 /// A solid slab under a flat floor, its top face on the floor line. With
 /// continuous collision off, a fast piece can cross the thin floor edge in one
 /// step and be pushed out on the far side; inside the slab the nearest face
@@ -76,12 +88,40 @@ void addFloorSlab(b2Body* ground, float floorY, float width, float height) {
   ground->CreateFixture(&slab, 0.f);
 }
 
+/// A solid block behind a side wall, its inner face on the wall line, from the
+/// wall's foot to its top: a piece pushed hard into the wall is pushed back
+/// into the field instead of through. The block is a screen wide, so its far
+/// face is never the nearer one for a piece that has sunk in.
+void addWallBlock(b2Body* ground, float wallX, float outward, float width, float top) {
+  b2PolygonShape block;
+  block.SetAsBox(0.5f * width, 0.5f * top, {wallX + outward * 0.5f * width, 0.5f * top}, 0.f);
+  ground->CreateFixture(&block, 0.f);
+}
+
 MyCandy* pieceOf(b2Body* body) { return reinterpret_cast<MyCandy*>(body->GetUserData().pointer); }
 
 void followBody(MyCandy& piece, const b2Body& body) {
   const b2Vec2 p = body.GetPosition();
   piece.setPosition(p.x * kPointsPerMetre, p.y * kPointsPerMetre);
   piece.setRotation(-body.GetAngle() * kDegreesPerRadian);
+}
+
+/// How far the piece's shapes reach from its centre, in metres.
+float reachOf(const b2Body& body) {
+  float reach = 0.f;
+  for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() == b2Shape::e_circle) {
+      const auto* circle = static_cast<const b2CircleShape*>(shape);
+      reach = std::max(reach, circle->m_p.Length() + circle->m_radius);
+    } else if (shape->GetType() == b2Shape::e_polygon) {
+      const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+      for (int i = 0; i < polygon->m_count; ++i) {
+        reach = std::max(reach, polygon->m_vertices[i].Length());
+      }
+    }
+  }
+  return reach;
 }
 
 bool isStarKind(int kind) {
@@ -128,11 +168,17 @@ void PlayScene::initEngine() {
   groudBody = world->CreateBody(&groundDef);
   const float ys = GameInfo::get_yScale();
   const float floorY = kFloorY * ys / kPointsPerMetre;
-  const float floorEndY = closedBottom ? floorY : kSlopeEndY * ys / kPointsPerMetre;
-  addEdge(groudBody, {0.f, floorY}, {w, floorEndY});
-  if (closedBottom) addFloorSlab(groudBody, floorY, w, h);
-  addEdge(groudBody, {0.f, 2.f * h}, {0.f, 0.f});
-  addEdge(groudBody, {w, 2.f * h}, {w, 0.f});
+  const float floorEndY = kSlopeEndY * ys / kPointsPerMetre;
+  if (closedBottom) {
+    addFieldEdge(groudBody, {w, floorY}, {0.f, floorY});
+    addFloorSlab(groudBody, floorY, w, h);
+  } else {
+    addEdge(groudBody, {0.f, floorY}, {w, floorEndY});
+  }
+  addFieldEdge(groudBody, {0.f, 0.f}, {0.f, 2.f * h});
+  addFieldEdge(groudBody, {w, 2.f * h}, {w, 0.f});
+  addWallBlock(groudBody, 0.f, -1.f, w, 2.f * h);
+  addWallBlock(groudBody, w, 1.f, w, 2.f * h);
 }
 
 void PlayScene::updateEngine(float dt) {
@@ -151,6 +197,34 @@ void PlayScene::updateEngine(float dt) {
     } else {
       followBody(*piece, *body);
     }
+  }
+}
+
+bool PlayScene::hasLeftTheField(const MyCandy& piece) const {
+  if (piece.body == nullptr || piece.body->GetType() != b2_dynamicBody) return false;
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const b2Vec2 centre = piece.body->GetPosition();
+  const float reach = reachOf(*piece.body);
+  const float width = visible.width / kPointsPerMetre;
+  // The walls stand from y 0 up; below that an open floor's slope lets
+  // pieces out at the side on their way to the exit line.
+  const bool pastAWall = centre.y >= 0.f && (centre.x < -reach || centre.x > width + reach);
+  const float floorY = kFloorY * GameInfo::get_yScale() / kPointsPerMetre;
+  const bool underTheFloor = closedBottom && centre.y < floorY - reach;
+  return pastAWall || underTheFloor;
+}
+
+void PlayScene::removePiecesThatLeftTheField() {
+  // Without the ground (the lose sequence) the board is meant to fall away.
+  if (groudBody == nullptr) return;
+  std::vector<MyCandy*> gone;
+  for (MyCandy* piece : boardCandies) {
+    if (hasLeftTheField(*piece)) gone.push_back(piece);
+  }
+  for (MyCandy* piece : gone) {
+    engine::log("piece of type %d left the field at (%.0f, %.0f)", piece->candyType,
+                piece->getPositionX(), piece->getPositionY());
+    removeCandyFromBoard(piece);
   }
 }
 

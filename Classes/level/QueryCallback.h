@@ -1,6 +1,6 @@
 #pragma once
 // Point query over the physics world: finds the first fixture in Box2D's
-// query order whose shape contains the point.
+// query order whose shape contains the point, the ground left out.
 
 #include <box2d/box2d.h>
 

@@ -127,6 +127,12 @@ class PlayScene : public engine::Layer {
   /// Deletes the physics world when it is still the one this scene created,
   /// and resets the shape cache; a successor's world is never touched.
   void releasePhysicsWorld();
+  /// Whether a moving piece's centre lies outside the field (past a wall or
+  /// under a closed floor) by more than its own reach.
+  bool hasLeftTheField(const MyCandy& piece) const;
+  /// Takes every piece that has left the field off the board; it counts for
+  /// nothing.
+  void removePiecesThatLeftTheField();
 
   // ---- Meters, banner, shake ---------------------------------------------
   void createWillOverSprite();

@@ -345,7 +345,10 @@ void PlayScene::runGameLoop(float dt) {
 
   if (gameGuideId == -1 && world != nullptr) {
     physicsWarmup += dt;
-    if (physicsWarmup >= kPhysicsWarmup) updateEngine(dt);
+    if (physicsWarmup >= kPhysicsWarmup) {
+      updateEngine(dt);
+      removePiecesThatLeftTheField();
+    }
   }
   if (taskViews.empty() && daibiyige && GameInfo::myColorRun(this, dt, 3)) daibiyige = false;
   playTime += dt;

@@ -222,6 +222,53 @@ TEST_F(LayoutTest, LevelExceptionsApply) {
   EXPECT_FLOAT_EQ(l147->boardCandies[1 + 11]->getPositionY(), 300.f);
 }
 
+TEST_F(LayoutTest, AShortFileMakesPiecesOnlyOfTheRecordsItHolds) {
+  struct Case {
+    const char* name;
+    int candyCount, obstacleCount;
+    std::size_t extraFields;  // fields of a record cut short at the end
+    std::size_t pieces;
+  };
+  // The file holds two candy records and one obstacle record.
+  const Case cases[] = {
+      {"as counted", 2, 1, 0, 3},
+      {"candies counted beyond the file", 5, 0, 0, 3},
+      {"obstacles counted beyond the file", 2, 4, 0, 3},
+      {"absurd counts", 2000000000, 2000000000, 0, 3},
+      {"negative counts", -3, -1, 0, 0},
+      {"a record cut short", 2, 2, 2, 3},
+  };
+  for (const Case& c : cases) {
+    PlayScene* scene = newScene(3);
+    setRecords(scene, {{2, 100, 200}, {7, 300, 400}}, {{4, 320, 500}});
+    for (std::size_t i = 0; i < c.extraFields; ++i) date_candydata.push_back("3");
+    scene->levelSettings[LevelSlot::fixedCandyCount] = c.candyCount;
+    scene->levelSettings[LevelSlot::obstacleCount] = c.obstacleCount;
+    scene->createSpecialCandy();
+    EXPECT_EQ(scene->boardCandies.size(), c.pieces) << c.name;
+    for (const MyCandy* piece : scene->boardCandies) {
+      EXPECT_NE(piece->getPosition(), engine::Vec2(0.f, 0.f)) << c.name;  // no record of nothing
+    }
+  }
+}
+
+TEST_F(LayoutTest, TheRiderTakesItsHitsFromTheLevelRules) {
+  struct Case {
+    int level;
+    const char* fromFile;
+    int hits;
+  };
+  const Case cases[] = {{84, "0", 35}, {89, "5", 80}, {91, "5", 8}, {85, "5", 5}};
+  for (const Case& c : cases) {
+    PlayScene* scene = newScene(c.level);
+    setRecords(scene, {}, {});
+    data_candystar = {"1", "2", "3", "100", c.fromFile};
+    scene->createSpecialCandy();
+    ASSERT_NE(scene->elevatorRider, nullptr) << c.level;
+    EXPECT_EQ(scene->elevatorRider->hitCount, c.hits) << c.level;
+  }
+}
+
 TEST_F(LayoutTest, TheElevatorNeedsItsCandystarFieldsAndAColourForTheRider) {
   PlayScene* shortFile = newScene(84);
   setRecords(shortFile, {}, {});
