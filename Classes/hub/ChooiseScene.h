@@ -325,9 +325,9 @@ class ChooiseScene : public engine::Layer {
   SpriteList secTaskItems;
 
   // ==== Shop-side views (Classes/shop/) ====================================
-  // The secondary views of the shop side: lives view, player-level view, shop
-  // with its item dialog, level-start dialog, booster help and gift carousel.
-  // The hub's frame and touch-down call these; their units define them.
+  // Secondary views: top bar, lives, player level, banners, level-start
+  // dialog, booster help, shop, item dialog and gift carousel. The hub's frame
+  // and touch-down call the first group; the views' units define everything.
   void chooise_secInit(int kind);
   void initFisrtShop(int tab);
   void initShop(int tab, float y);
@@ -344,6 +344,173 @@ class ChooiseScene : public engine::Layer {
   HubTouchBlock secViewTouchBlock();
   /// A finger that pressed a gift card (code 10002) moved to x.
   void dragGiftCards(float x);
+  /// The skins page's in-use mark uncovers 10 units a frame while the shop shows it.
+  void stepSkinUseMark();
+
+  // Secondary views and their shared dim layer (shop/ChooiseSceneSecViews.cpp)
+  void stepSecDim();
+  void restartSecDimFadeIn();
+  /// The faded-out dim layer leaves the hub; both fade flags clear with it.
+  void removeSecDimLayer();
+
+  // Lives view (shop/ChooiseSceneLivesView.cpp)
+  void initLivesView();
+  void livesViewUpdate();
+  void closeLivesView();
+  void refillLives();
+  void startRefillWait();
+  void shareForLives();
+  void refreshLivesShareFaces();
+  void refreshLivesView();
+  void landRefillHeart(engine::Node* heart, bool last);
+  void removeLivesPanel();
+  void removeLivesVideoCard();
+  static bool livesVideoGateOpen();
+
+  // Player-level view (shop/ChooiseSceneLevelView.cpp)
+  void initLevelView();
+  void levelViewUpdate();
+  void removeLevelView();
+
+  // Notices (shop/ChooiseSceneNotices.cpp)
+  void addBuyResule(int item);
+  void addTitleMaxLevel(int k);
+  void addTitle1();
+  void addtitle2();
+  void addNotEnoughForMore();
+
+  // Shop (shop/ChooiseSceneShop.cpp, shop/ChooiseSceneShopActions.cpp)
+  void openShop(int tab);
+  void buildToolsPage();
+  void buildUpgradesPage();
+  void buildDiamondsPage();
+  void buildSkinsPage();
+  void shopUpdate(float dt);
+  void showShopTab(int tab);
+  void switchShopTab(int tab, bool restartDim);
+  void closeShop();
+  void clearShopBusy();
+  void removeShopPanel();
+
+  // Item dialog (shop/ChooiseSceneItemDialog.cpp)
+  void threeinit(int item);
+  void buildItemDialogParts(int item);
+  void addItemDialogPips(int level, float scale);
+  void itemDialogPlus();
+  void itemDialogMinus();
+  void itemDialogBuy();
+  void closeItemDialog();
+  void refreshItemDialog();
+  void showItemDialogBuyFace(bool active);
+
+  // Level-start dialog and booster help (shop/ChooiseSceneLevelStart.cpp,
+  // shop/ChooiseSceneBoosterHelp.cpp)
+  void levelStartUpdate(float dt);
+  void buildLevelStartTitle();
+  void buildLevelStartObjectives();
+  void buildBoosterSlots();
+  void stepBoosterSlot(int slot);
+  void refuseBooster(int slot);
+  void startLevelFromDialog();
+  void closeLevelStartDialog();
+  void startLevelDone();
+  void closeLevelStartDone();
+  void initHelp();
+  void removeHelpPanel();
+
+  // Gift carousel (shop/ChooiseSceneGifts.cpp)
+  void initLiBao();
+  /// Carries out 10000..10002; false for any other code.
+  bool giftCarouselCode();
+  void pageGiftCards(int code);
+  void releaseGiftCards();
+  void settleGiftCards();
+  void tapGiftCard();
+  /// The carousel leaves with its view; `freeInput` in the level-start dialog.
+  void giftCardsLeave(bool freeInput);
+  void addGiftRows(HubTouchBlock& block);
+
+  // -- Lives view
+  engine::Sprite* livesPanel = nullptr;
+  engine::Sprite* livesVideoCard = nullptr;
+  engine::Label* livesCountdownLabel = nullptr;
+  SpriteList livesPanelDigits;
+  engine::Sprite* livesCloseButton = nullptr;
+  engine::Sprite* livesBuyButton = nullptr;
+  engine::Sprite* livesBuyButtonGrey = nullptr;
+  engine::Label* livesPriceLabel = nullptr;
+  engine::Label* livesPriceLabelGrey = nullptr;
+  engine::Sprite* livesShareButton = nullptr;
+  engine::Sprite* livesShareButtonGrey = nullptr;
+  int livesRefillPrice = 0;
+  bool livesBuyAllowed = false;
+  /// From the close code until the panel's removal: no further taps.
+  bool livesViewClosing = false;
+  // -- Player-level view
+  engine::LayerColor* levelViewShade = nullptr;
+  engine::Sprite* levelPanel = nullptr;
+  engine::ClippingRectangleNode* levelBarClip = nullptr;
+  engine::Sprite* levelBar = nullptr;
+  engine::Sprite* levelCloseButton = nullptr;
+  bool levelViewClosing = false;
+  // -- Shop
+  engine::Sprite* shopTabFaces[8] = {};
+  engine::Sprite* shopSlots[6] = {};
+  engine::Sprite* shopSlotIcons[6] = {};
+  engine::Label* toolCountLabels[6] = {};
+  engine::Sprite* shopCloseButton = nullptr;
+  engine::ClippingRectangleNode* skinUseClip = nullptr;
+  float skinUseWidth = 0;
+  float skinUseShown = -1;
+  float shopCloseWait = 0;
+  /// From the close code until the panel's removal the shop takes no taps.
+  bool shopClosing = false;
+  // -- Item dialog
+  engine::Label* threeDescLabel = nullptr;
+  engine::Label* threeBalanceLabel = nullptr;
+  engine::Sprite* threeClose = nullptr;
+  SpriteList threeQuantityDigits;
+  SpriteList threeOwnedDigits;
+  engine::Label* threePriceLabel = nullptr;
+  engine::Label* threeShortLabel = nullptr;
+  int threeQuantity = 1;
+  engine::Sprite* threePanel = nullptr;
+  engine::Sprite* threePlusOn = nullptr;
+  engine::Sprite* threePlusOff = nullptr;
+  engine::Sprite* threeMinusOn = nullptr;
+  engine::Sprite* threeMinusOff = nullptr;
+  engine::Sprite* threeBuyOn = nullptr;
+  engine::Sprite* threeBuyOff = nullptr;
+  engine::LayerColor* threeDimBand = nullptr;
+  // -- Level-start dialog
+  int taskIconKinds[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  engine::Sprite* levelStartCloseButton = nullptr;
+  engine::Sprite* boosterHelpButton = nullptr;
+  SpriteList levelNumberDigits;
+  engine::Sprite* boosterSlotPictures[3] = {};
+  engine::Sprite* boosterSlotFrames[3] = {};
+  engine::Label* boosterPriceLabels[3] = {};
+  engine::Sprite* levelStartPanel = nullptr;
+  engine::Sprite* levelStartButton = nullptr;
+  bool boosterOfferPending = true;
+  // -- Booster help popup
+  float helpAlpha = 0;
+  bool helpFadeIn = false;
+  bool helpFadeOut = false;
+  engine::LayerColor* helpDimLayer = nullptr;
+  engine::Sprite* helpPanel = nullptr;
+  // -- Gift carousel
+  engine::Sprite* giftPackCards[3] = {};
+  engine::Sprite* giftPageMarker = nullptr;
+  engine::Sprite* giftPageDots[4] = {};
+  engine::Sprite* adGiftCard = nullptr;
+  engine::Sprite* giftArrowLeft = nullptr;
+  engine::Sprite* giftArrowRight = nullptr;
+  engine::Vec2 giftCardPos[4];
+  engine::Vec2 giftCardTarget[4];
+  int giftPageIndex = 0;
+  float giftDragStartX = 0;
+  float giftDragLastX = 0;
   // ==== end of the shop-side block =========================================
 
  protected:

@@ -45,8 +45,6 @@ constexpr int leaderboards = 1003;
 }  // namespace Code
 
 constexpr int kLevelGrid = 1;
-constexpr int kSkinTab = 3;
-constexpr float kSkinMarkWidth = 110.f;
 constexpr int kSecDimZ = 200;
 constexpr int kLivesSlot = 6;
 constexpr int kTacticsUnlockSlot = 34;
@@ -119,12 +117,7 @@ void ChooiseScene::update(float dt) {
     return;
   }
   // 9. Everything else, in order.
-  if (shopTabId == kSkinTab && secViewId == 2 && poolCheckWidths[0] <= kSkinMarkWidth) {
-    poolCheckWidths[0] = std::min(poolCheckWidths[0] + 10.f, kSkinMarkWidth);
-    if (poolCheckClips[0] != nullptr) {
-      poolCheckClips[0]->setClippingRegion(engine::Rect(-55.f, -55.f, poolCheckWidths[0], 110.f));
-    }
-  }
+  stepSkinUseMark();
   if (helpViewId != -1) updateHelp(dt);
   handleTopBarCodes();
   if (threeItemId != -1) threeUpdate(dt);
@@ -208,6 +201,8 @@ void ChooiseScene::openShopOnDiamonds() {
 }
 
 void ChooiseScene::addSecDimLayer() {
+  // A layer still fading from an earlier view gives way to the new one.
+  if (secDimLayer != nullptr) secDimLayer->removeFromParent();
   secDimLayer = engine::LayerColor::create(
       engine::Color4B(0, 0, 0, 79), 640.f * GameInfo::get_xScale(), 960.f * GameInfo::get_yScale());
   secDimLayer->setPosition(0.f, 0.f);

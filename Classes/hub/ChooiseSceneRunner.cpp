@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "hub/ChooiseScene.h"
+#include "shop/ShopSideDump.h"
 #include "state/GameInfo.h"
 
 namespace {
@@ -73,6 +74,7 @@ Json::Value HubDump(ChooiseScene& hub) {
   out["secViewId"] = hub.secViewId;
   out["sixViewId"] = hub.sixViewId;
   out["isStartGame"] = hub.isStartGame;
+  AddShopSideDump(hub, out);
   // How far the page in front stands from its resting place (frame pixels).
   const engine::Sprite* front = hub.mapItems[mapPageArt[sceneIndex]];
   out["mapOffset"] =

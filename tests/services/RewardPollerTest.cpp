@@ -6,7 +6,6 @@
 #include "ServicesFixture.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "shop/ShopServices.h"
 #include "state/LocalText.h"
 #include "state/RewardBanner.h"
 
@@ -176,10 +175,12 @@ TEST_F(RewardPoller, ALifeVideoAtFullLivesStaysFullAndStillShowsTheBanner) {
 TEST_F(RewardPoller, AnUnfinishedLifeVideoDoesNotTurnTheNextDiamondVideoIntoALife) {
   setChannelOn({{"candy_bb", 1}});
   MyGameData::MyDate_otherData[MyGameData::kSlotLives] = 3;
-  ShopServices::startLifeVideo(layer_);
+  // The lives view's video: it asks for one life.
+  GameInfo::showHeyzapAdd(1, layer_);
+  GameInfo::setVideoPositon(1);
   EXPECT_EQ(GameInfo::getVideoPostion(), 1);
   // The player closes that video early, then watches one for diamonds.
-  ShopServices::startDiamondVideo(layer_);
+  GameInfo::showHeyzapAdd(1, layer_);
   pend("getHeyzapAdd_value", 1);
   const float diamonds = slot(MyGameData::kSlotDiamonds);
   poll();
@@ -187,7 +188,8 @@ TEST_F(RewardPoller, AnUnfinishedLifeVideoDoesNotTurnTheNextDiamondVideoIntoALif
   EXPECT_EQ(slot(MyGameData::kSlotLives), 3);
 
   // The same through the reward-ad action.
-  ShopServices::startLifeVideo(layer_);
+  GameInfo::showHeyzapAdd(1, layer_);
+  GameInfo::setVideoPositon(1);
   EXPECT_EQ(GameInfo::handle_Add_off_turn1(layer_), 100);
   pend("getHeyzapAdd_value", 1);
   poll();

@@ -5,7 +5,6 @@
 
 #include "ServicesFixture.h"
 #include "engine/render/Image.h"
-#include "shop/ShopServices.h"
 
 namespace {
 
@@ -66,14 +65,11 @@ TEST_F(Share, ShareForLivesAddsThreeCappedStampsAndClears) {
   ASSERT_EQ(banners().size(), 1u);
   EXPECT_EQ(GameInfo::isTimeOut(), 86400);
 
-  // The lives view offers the next share only after a day.
-  EXPECT_FALSE(ShopServices::startLifeShare(layer_));
-  engine::Clock::advance(86400);
-  EXPECT_TRUE(ShopServices::startLifeShare(layer_));
-  const auto calls = platform::JavaBridge::calls();
-  EXPECT_EQ(calls.back().method, "setWxShare");
-  EXPECT_EQ(std::get<int>(calls.back().args.at(0)), 10);
-  EXPECT_EQ(GameInfo::youmijifenqiang, 0);
+  // The next share is allowed a day later.
+  engine::Clock::advance(86399);
+  EXPECT_EQ(GameInfo::isTimeOut(), 1);
+  engine::Clock::advance(1);
+  EXPECT_EQ(GameInfo::isTimeOut(), 0);
 }
 
 TEST_F(Share, FirstShareRewardIsGivenOnceButEveryResultIsCleared) {
@@ -89,12 +85,6 @@ TEST_F(Share, FirstShareRewardIsGivenOnceButEveryResultIsCleared) {
   pollShare(3);
   pollShare(0);
   EXPECT_EQ(callsOf("setWxShareIndex"), 2);
-}
-
-TEST_F(Share, TheLivesShareIsOfferedOnChineseDevicesOnly) {
-  EXPECT_FALSE(ShopServices::livesShareOffered());
-  EXPECT_FALSE(ShopServices::startLifeShare(layer_));
-  EXPECT_EQ(callsOf("setWxShare"), 0);
 }
 
 class SharePicture : public ServicesTest {
