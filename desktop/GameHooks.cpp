@@ -5,6 +5,7 @@
 #include "frontend/FrontEndRunner.h"
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
+#include "editor/EditorRunner.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
 #include "state/AppDelegate.h"
@@ -34,6 +35,7 @@ bool enterStart(const std::string& start, std::string* error) {
     EnterPlaySceneForRunner(std::atoi(start.c_str() + 5));
     return true;
   }
+  if (start == "editor") return EnterEditorForRunner(), true;
   if (start == "tactics" || start == "survival") {
     EnterEndlessModeForRunner(start == "tactics" ? 0 : 1);
     return true;
@@ -53,6 +55,7 @@ void addGameDump(Json::Value& dump) {
   if (ChooiseScene* hub = RunningHub()) dump["hub"] = HubDump(*hub);
   const Json::Value front = FrontEndDump();
   for (const auto& key : front.getMemberNames()) dump[key] = front[key];
+  if (const Editor_Enter_Layer* editor = RunningEditor()) dump["editor"] = EditorDump(*editor);
 }
 
 }  // namespace runner

@@ -1,5 +1,6 @@
 #include "desktop/InputScript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -37,6 +38,18 @@ bool toNumber(const std::string& word, double* out) {
   return true;
 }
 
+/// The rest of a "FRAME text STRING" line: everything after "text" and one space.
+bool typedText(const std::string& line, std::string* out) {
+  std::istringstream words(line);
+  std::string frame, kind;
+  if (!(words >> frame >> kind) || kind != "text") return false;
+  std::size_t at = static_cast<std::size_t>(words.tellg());
+  if (at < line.size() && line[at] == ' ') ++at;
+  *out = line.substr(std::min(at, line.size()));
+  if (!out->empty() && out->back() == '\r') out->pop_back();
+  return true;
+}
+
 bool toFrame(const std::string& word, long* out) {
   errno = 0;
   char* end = nullptr;
@@ -56,8 +69,10 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>* out, std
   long lastFrame = 0;
   while (std::getline(lines, line)) {
     ++lineNo;
+    std::string typed;
+    const bool isText = typedText(line, &typed);
     const auto hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
+    if (hash != std::string::npos && !isText) line.erase(hash);
     std::istringstream words(line);
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
@@ -71,6 +86,16 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>* out, std
     if (!toFrame(w[0], &ev.frame)) return fail("'" + w[0] + "' is not a frame number");
     if (ev.frame < lastFrame) return fail("frame " + w[0] + " is before the previous line's");
     if (w.size() < 2) return fail("missing event kind");
+    if (isText || w[1] == "key") {
+      if (isText && typed.empty()) return fail("'text' needs the text to type");
+      if (!isText && (w.size() != 3 || (w[2] != "return" && w[2] != "backspace")))
+        return fail("'key' takes return or backspace");
+      ev.kind = isText ? InputKind::Text : InputKind::Key;
+      ev.text = isText ? typed : w[2];
+      lastFrame = ev.frame;
+      events.push_back(ev);
+      continue;
+    }
     const auto k = kinds().find(w[1]);
     if (k == kinds().end()) return fail("unknown event '" + w[1] + "'");
     ev.kind = k->second.kind;

@@ -20,6 +20,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/extra/TextField.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/GLView.h"
 #include "platform/JavaBridge.h"
@@ -68,6 +69,19 @@ engine::RenderMode modeFor(bool headless) {
   if (const char* v = std::getenv("SDL_VIDEODRIVER"); v && std::string(v) == "dummy")
     return engine::RenderMode::Test;
   return headless ? engine::RenderMode::Headless : engine::RenderMode::Desktop;
+}
+
+/// Typing reaches the field that holds the keyboard at the start of the frame.
+void typeIntoField(const InputEvent& ev) {
+  engine::TextField* field = engine::TextField::getAttachedField();
+  if (field == nullptr) return;
+  if (ev.kind == InputKind::Text) {
+    field->insertText(ev.text);
+  } else if (ev.text == "backspace") {
+    field->deleteBackward();
+  } else {
+    field->detachKeyboard();  // return ends the typing
+  }
 }
 
 }  // namespace
@@ -156,6 +170,10 @@ void Runner::feedInput(long frame) {
       case InputKind::Back:
         director->queueKey(engine::KeyCode::Back, true);
         director->queueKey(engine::KeyCode::Back, false);
+        break;
+      case InputKind::Text:
+      case InputKind::Key:
+        typeIntoField(ev);
         break;
     }
   }

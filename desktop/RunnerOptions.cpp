@@ -49,6 +49,7 @@ bool validStart(const std::string& s) {
   if (s.size() == 5 && s.rfind("hub:", 0) == 0) return s[4] >= '0' && s[4] <= '7';
   // The front end: story, menu, About, the loading screen (before level L), the cover fade.
   if (s == "story" || s == "menu" || s == "about" || s == "loading" || s == "cover") return true;
+  if (s == "editor") return true;
   long level = -1;
   if (s.rfind("loading:", 0) == 0) return parseLong(s.substr(8), 0, &level) && level <= 159;
   if (s.rfind("play:", 0) != 0) return false;
@@ -132,7 +133,7 @@ const std::map<std::string, Setter>& valueFlags() {
          if (!validStart(v)) {
            why =
                "expects play:L (L 0..159), tactics, survival, hub, hub:C (C 0..7), logo, story, "
-               "menu, about, loading, loading:L or cover";
+               "menu, about, loading, loading:L, cover or editor";
            return false;
          }
          o.start = v;
@@ -219,7 +220,7 @@ std::string runnerUsage() {
          "             [--assets DIR] [--lang zh-Hans|zh-Hant|en] [--seed N]\n"
          "             [--clock \"YYYY-MM-DD HH:MM:SS\"] [--input FILE] [--dump FILE]\n"
          "             [--java FILE] [--start play:L|tactics|survival|hub|hub:C|logo|story|menu|\n"
-         "             about|loading[:L]|cover] [--screenshot FILE]\n"
+         "             about|loading[:L]|cover|editor] [--screenshot FILE]\n"
          "             [--shots DIR] [--every K] [--log FILE]\n";
 }
 
