@@ -50,3 +50,36 @@ TEST(InputScript, NamesTheBadLine) {
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
   }
 }
+
+TEST(InputScript, TextLinesKeepTheRestOfTheLineAndKeysNameTheirKey) {
+  const std::string script =
+      "3 text 12 & <b> # not a comment\r\n"
+      "4 text  场景\n"
+      "5 key backspace\n"
+      "6 key return   # done\n";
+  std::vector<InputEvent> ev;
+  std::string error;
+  ASSERT_TRUE(parseInputScript(script, &ev, &error)) << error;
+  ASSERT_EQ(ev.size(), 4u);
+  EXPECT_EQ(ev[0].kind, InputKind::Text);
+  EXPECT_EQ(ev[0].text, "12 & <b> # not a comment");
+  EXPECT_EQ(ev[1].text, " 场景");  // one space separates, the next is typed
+  EXPECT_EQ(ev[2].kind, InputKind::Key);
+  EXPECT_EQ(ev[2].text, "backspace");
+  EXPECT_EQ(ev[3].text, "return");
+
+  const struct {
+    const char* script;
+    const char* mentions;
+  } bad[] = {
+      {"1 text\n", "input line 1: 'text' needs the text to type"},
+      {"1 key\n", "'key' takes return or backspace"},
+      {"1 key escape\n", "'key' takes return or backspace"},
+      {"4 down 1 1\n2 text a\n", "input line 2: frame 2 is before"},
+  };
+  for (const auto& c : bad) {
+    std::vector<InputEvent> out;
+    EXPECT_FALSE(parseInputScript(c.script, &out, &error)) << c.script;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
