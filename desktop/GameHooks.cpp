@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "editor/EditorRunner.h"
 #include "frontend/FrontEndRunner.h"
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
-#include "editor/EditorRunner.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
 #include "state/AppDelegate.h"
