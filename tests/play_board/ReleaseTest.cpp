@@ -136,6 +136,27 @@ TEST_F(ReleaseTest, ALevelWithoutDropIntervalGetsABatchBeforeLevel150) {
   }
 }
 
+TEST_F(ReleaseTest, AReleasedChainScoresWithTheComboItCompletes) {
+  struct Row {
+    int comboBefore;  // the release counts one more
+    bool tenComboBefore;
+    int points;
+  };
+  // A 10-chain: 2000 plain, 20% more from the fifth combo on, 30% in the ten-combo mode.
+  const Row rows[] = {{-1, false, 2000}, {3, false, 2000}, {4, false, 2400},
+                      {8, false, 2400},  {9, false, 2600}, {12, true, 2600}};
+  for (const Row& r : rows) {
+    PlayScene* scene = newScene();
+    scene->levelSettings[LevelSlot::dropInterval] = 4000;
+    scene->comboCount = r.comboBefore;
+    scene->tenComboActive = r.tenComboBefore;
+    drawChain(scene, 10);
+    scene->touchHandler(kFrame);
+    ASSERT_EQ(scene->flyingScores.size(), 1u) << r.comboBefore;
+    EXPECT_EQ(static_cast<CandyScore*>(scene->flyingScores[0])->value, r.points) << r.comboBefore;
+  }
+}
+
 TEST_F(ReleaseTest, ALongChainPraisesAndPutsABombOnAFreeIdleCandy) {
   PlayScene* scene = newScene();
   scene->levelSettings[LevelSlot::dropInterval] = 4000;

@@ -2,6 +2,7 @@
 // pushes and the five-second window in which new candies may arrive as bombs.
 
 #include <cmath>
+#include <vector>
 
 #include "ObjectivesFixture.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +18,20 @@ b2Vec2 extraSpeedAfterStep(MyCandy* piece) {
   world->Step(kFrame, 3, 1);
   const b2Vec2 after = piece->body->GetLinearVelocity();
   return b2Vec2(after.x - before.x, after.y - before.y - world->GetGravity().y * kFrame);
+}
+
+/// The same for several pieces over one shared step.
+std::vector<b2Vec2> extraSpeedsAfterStep(const std::vector<MyCandy*>& pieces) {
+  std::vector<b2Vec2> before;
+  for (const MyCandy* piece : pieces) before.push_back(piece->body->GetLinearVelocity());
+  world->Step(kFrame, 3, 1);
+  std::vector<b2Vec2> gains;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const b2Vec2 after = pieces[i]->body->GetLinearVelocity();
+    gains.emplace_back(after.x - before[i].x,
+                       after.y - before[i].y - world->GetGravity().y * kFrame);
+  }
+  return gains;
 }
 
 }  // namespace
@@ -105,23 +120,28 @@ TEST_F(ObjectivesTest, HardTiltsPushEveryCandyAlongTheTilt) {
   for (const Case& c : cases) {
     PlayScene* scene = newScene(0, true);
     MyCandy* candy = addPiece(scene, 2, {320.f, 600.f});
+    MyCandy* rock = addPiece(scene, 5, {320.f, 400.f});
+    MyCandy* diamond = addPiece(scene, 10, {500.f, 400.f});
     MyCandy* barrier = addPiece(scene, 12, {150.f, 600.f});
+    ASSERT_NE(barrier->body, nullptr);
+    // Barriers stand still anyway; with a moving body a push would show.
+    barrier->body->SetType(b2_dynamicBody);
     scene->tiltX = c.tiltX;
     scene->tiltY = c.tiltY;
-    const b2Vec2 barrierBefore = barrier->body ? barrier->body->GetLinearVelocity() : b2Vec2_zero;
     scene->shakeScreenRun(kFrame);
     EXPECT_EQ(scene->shakeWindowOpen, c.opens) << c.name;
-    const b2Vec2 gain = extraSpeedAfterStep(candy);
-    const float expectedX =
-        100.f * std::fabs(world->GetGravity().y) / candy->body->GetMass() * kFrame;
-    const float expectedY =
-        25.f * std::fabs(world->GetGravity().y) / candy->body->GetMass() * kFrame;
-    EXPECT_NEAR(gain.x, c.pushX * expectedX, 1e-3f) << c.name;
-    EXPECT_NEAR(gain.y, c.pushY * expectedY, 1e-3f) << c.name;
-    if (barrier->body != nullptr) {
-      const b2Vec2 v = barrier->body->GetLinearVelocity();
-      EXPECT_NEAR(v.x, barrierBefore.x, 1e-4f) << c.name;  // barriers are not pushed
+    const std::vector<b2Vec2> gains = extraSpeedsAfterStep({candy, rock, diamond, barrier});
+    const float g = std::fabs(world->GetGravity().y);
+    for (std::size_t i = 0; i < 3; ++i) {
+      // Candies, rocks and diamond candies (types up to 10) are all pushed.
+      const MyCandy* piece = std::vector<MyCandy*>{candy, rock, diamond}[i];
+      const float expectedX = 100.f * g / piece->body->GetMass() * kFrame;
+      const float expectedY = 25.f * g / piece->body->GetMass() * kFrame;
+      EXPECT_NEAR(gains[i].x, c.pushX * expectedX, 1e-3f) << c.name << " type " << piece->candyType;
+      EXPECT_NEAR(gains[i].y, c.pushY * expectedY, 1e-3f) << c.name << " type " << piece->candyType;
     }
+    EXPECT_NEAR(gains[3].x, 0.f, 1e-4f) << c.name;  // the barrier beside them is not
+    EXPECT_NEAR(gains[3].y, 0.f, 1e-4f) << c.name;
     delete world;
     world = nullptr;
   }

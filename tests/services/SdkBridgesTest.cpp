@@ -72,10 +72,22 @@ TEST_F(SdkBridges, AdResultsFromAJavaThreadReachTheLastCallbackOnTheMainThread) 
 }
 
 TEST_F(SdkBridges, AnInterstitialResultWithoutACallbackIsDropped) {
+  qvAdsManagerCC* ads = qvAdsManagerCC::getInstance();
+  ads->initialize();  // no callback waits
   ads_natives::intersitialShowComplete(true);
   ads_natives::videoSuccessToComplete(true);
-  engine::Director::getInstance()->mainLoop(kFrame);  // nothing to call, nothing breaks
-  SUCCEED();
+  engine::Director::getInstance()->mainLoop(kFrame);
+  // A later request must not be answered with the result that had no taker.
+  std::vector<std::string> seen;
+  ads->showVideo([&](qvAdsManagerCC::State, const std::map<std::string, std::string>&) {
+    seen.push_back("video");
+  });
+  ads->showInterstitialAds([&](qvAdsManagerCC::State) { seen.push_back("interstitial"); });
+  engine::Director::getInstance()->mainLoop(kFrame);
+  EXPECT_TRUE(seen.empty());
+  ads_natives::intersitialShowComplete(false);  // the new request's own result still arrives
+  engine::Director::getInstance()->mainLoop(kFrame);
+  EXPECT_EQ(seen, std::vector<std::string>{"interstitial"});
 }
 
 TEST_F(SdkBridges, SdkWrapperCallsAndTheirMissingForms) {
