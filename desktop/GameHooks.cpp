@@ -6,6 +6,7 @@
 #include "frontend/FrontEndRunner.h"
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
+#include "overlays/PlaySceneOverlaysDump.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
 #include "state/AppDelegate.h"
@@ -51,7 +52,10 @@ void enterForeground() { application().applicationWillEnterForeground(); }
 void addGameDump(Json::Value& dump) {
   const Json::Value state = GameStateDump();
   for (const auto& key : state.getMemberNames()) dump[key] = state[key];
-  if (const PlayScene* play = RunningPlayScene()) dump["play"] = PlaySceneDump(*play);
+  if (const PlayScene* play = RunningPlayScene()) {
+    dump["play"] = PlaySceneDump(*play);
+    AddOverlaysDump(*play, dump["play"]);
+  }
   if (ChooiseScene* hub = RunningHub()) dump["hub"] = HubDump(*hub);
   const Json::Value front = FrontEndDump();
   for (const auto& key : front.getMemberNames()) dump[key] = front[key];

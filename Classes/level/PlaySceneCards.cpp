@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouch.h"
 #include "level/ObjectiveKinds.h"
 #include "level/TaskTitleLabel.h"
 #include "level/TaskView.h"
 #include "play/PlayScene.h"
 #include "state/LocalText.h"
-#include "state/MySoundHander.h"
 
 namespace {
 
@@ -27,11 +23,6 @@ constexpr int kLabelZ = 50;
 constexpr float kLabelX = 50.f;
 constexpr float kLabelTopY = 850.f;
 constexpr float kLabelStep = 50.f;
-
-// Name and z of the node that takes a tap on the cards: below the layer, so the
-// layer's own touch handling (pause button, tools, chain) comes first.
-constexpr const char* kCardTapName = "objectiveCardTap";
-constexpr int kCardTapZ = -1000;
 
 // gamekey[1] while the cards are up: tapped, and leaving.
 constexpr int kCardsTapped = 0;
@@ -54,26 +45,6 @@ float PlayScene::taskCardRestOffset(int cardCount, int cardIndex) {
   const int place = cardCount - 1 - cardIndex;
   return kCardCentreY + kCardSpacing / 2.f * static_cast<float>(cardCount - 1) -
          kCardSpacing * static_cast<float>(place);
-}
-
-void PlayScene::listenForCardTap() {
-  engine::Node* catcher = engine::Node::create();
-  addChild(catcher, kCardTapZ, std::string(kCardTapName));
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-    if (taskViews.empty() || secMenuKind != -1 || threeViewId != -1 || fourId != -1) return false;
-    MySoundHander::playSound("sound/ouchsuccess.mp3", 1.f, false);
-    gamekey[0] = kCardsTapped;
-    return true;
-  };
-  listener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
-    if (gamekey[0] != kCardsTapped) return;
-    gamekey[1] = gamekey[0];
-    gamekey[0] = -1;
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, catcher);
 }
 
 void PlayScene::createTask() {
@@ -109,7 +80,6 @@ void PlayScene::createTask() {
       ++labelIndex;
     }
   }
-  if (!taskViews.empty()) listenForCardTap();
 }
 
 void PlayScene::handleOpenTask(float dt) {
@@ -133,8 +103,5 @@ void PlayScene::handleOpenTask(float dt) {
     } else {
       ++i;
     }
-  }
-  if (taskViews.empty()) {
-    if (engine::Node* catcher = getChildByName(kCardTapName)) removeChild(catcher, true);
   }
 }

@@ -4,16 +4,19 @@
 // one. The class is split over several units along its subsystems:
 //   PlayScene.cpp         creation, set-up, HUD, destructor, scene-unit globals
 //   PlayScenePhysics.cpp  the physics world, its step, the point query, tilt
-//   PlaySceneStubs.cpp    least forms of the overlays, tools and tutorial
+//   overlays/             touch router, menus, win settlement, level-up view
+//   PlaySceneStubs.cpp    least forms of the tools and tutorial
 //   PlaySceneLoopStubs.cpp least forms of the frame, level loading, meters, touch
 
 #include <box2d/box2d.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Layer.h"
 #include "level/MyCandy.h"
+#include "overlays/PlaySceneHitTable.h"
 #include "state/GameInfo.h"
 
 namespace engine {
@@ -443,6 +446,148 @@ class PlayScene : public engine::Layer {
   bool dangerFadingDown = false;
   engine::Sprite* pauseButton = nullptr;
 
+  // ==== Overlays: touch router, menus, win settlement, level-up view =======
+  // (owned by Classes/overlays; keep additions inside this block)
+
+  // Touch-down router.
+  /// The rows the router tests at this moment, in its precedence.
+  HitTable::Rows liveHitRows() const;
+  /// Rows of the open menu (secMenuKind 0..3), in test order.
+  HitTable::Rows secMenuHitRows() const;
+  /// Rows of the tool buy popup and of the lives panel (their views' units).
+  HitTable::Rows toolPopupHitRows() const;
+  HitTable::Rows livesPanelHitRows() const;
+  /// Carries out a press of the row; false when the press falls through to the
+  /// next row (a board tap that started no chain).
+  bool pressHitRow(const HitTable::Row& row, engine::Vec2 point);
+  /// Dismisses the hint on screen: by a tap, or by the tool tap a hint asked for.
+  void dismissHintByTap(bool byToolTap);
+
+  // Secondary menus.
+  void secRelease();
+  /// Price in diamonds of the next continue of this level.
+  static int continuePrice(int continuesAlreadyBought);
+  void buildMenuDimLayer();
+  void removeMenuDimLayer();
+  void buildPauseMenu();
+  void runPauseMenu(float dt);
+  void onPauseMenuClosed();
+  void onPauseMenuSlidIn(int adSwitch);
+  void buildLoseScreen();
+  void runLoseScreen(float dt);
+  void buildContinueOffer();
+  void runContinueOffer(float dt);
+  void removeContinueOffer();
+
+  // Result screen and win settlement.
+  void buildResultScreen();
+  void runResultScreen(float dt);
+  void slideResultScreen(float down, float up, bool closing);
+  void showNewStars(float value);
+  void showCountUp(float value);
+  void onResultNext();
+  void onResultShare();
+  /// Settlement steps up to the level-up: bonus, score, coins, stars and unlock,
+  /// experience, level-up, time records.
+  void settleWinFigures();
+  /// The endless modes' best results.
+  void settleEndlessBests();
+  /// Coin and diamond pickups, cut and credited after the save.
+  void creditPickups();
+  /// The final score S of the settlement.
+  int winScore() const { return taskTitleAt[3]; }
+  /// The count-up's end value: S, the moves of a tactics run or a survival run's time.
+  float countUpTarget() const;
+  /// Bonus for the time or moves left (0 in the endless modes).
+  static int winBonus(int mode, int timeLimit, float timeUsed, int moveLimit, int movesMade);
+  /// Coins won by a final score.
+  static int coinsForScore(int mode, int score, float playerLevel);
+  static int starsForScore(int score, const int thresholds[3]);
+  /// Reward id (0..14) of a new player level.
+  static int levelUpRewardFor(int newPlayerLevel);
+
+  // Leaving a menu.
+  void leaveToHub(float dt);
+  void restartOrOpenLives();
+  void continueBought(float dt);
+
+  // Level-up view.
+  void initFiveView();
+  void handPoolUp(int reward);
+  void runLevelUpNoticeStep();
+  void slideLevelUpPanels(float right, std::function<void()> atEnd);
+  void closeLevelUpView();
+  /// The lives panel (its own unit).
+  void initAddLifeView();
+
+  float secStepTime = 0.f;
+  bool secSlideOutRunning = false;
+  bool pauseAdPending = true;
+  engine::Sprite* pauseBoard = nullptr;
+  engine::Sprite* pauseMapButton = nullptr;
+  engine::Sprite* pauseResumeButton = nullptr;
+  engine::Sprite* pauseRestartButton = nullptr;
+  engine::Sprite* soundOnIcon = nullptr;
+  engine::Sprite* soundOffIcon = nullptr;
+  engine::Sprite* musicOnIcon = nullptr;
+  engine::Sprite* musicOffIcon = nullptr;
+  engine::Sprite* loseBoard = nullptr;
+  engine::Sprite* loseMapButton = nullptr;
+  engine::Sprite* loseRetryButton = nullptr;
+  engine::Sprite* continueButton = nullptr;
+  engine::Sprite* continuePriceGlow = nullptr;
+  engine::Sprite* continueSkipButton = nullptr;
+  engine::Sprite* continueTimeFrame = nullptr;
+  engine::Node* continueTimeHolder = nullptr;
+  engine::ClippingRectangleNode* continueTimeClip = nullptr;
+  engine::Sprite* continueTimeBar = nullptr;
+  engine::Node* continueText = nullptr;
+  float continueGlowAlpha = 128.f;
+  bool continueGlowRising = true;
+  float continueTimeTotal = 8.f;
+  float continueTimeLeft = 8.f;
+  float continueRecoverTime = 0.f;
+
+  int secWinNumber_3 = 0;
+  int secWinNumber_4 = 0;
+  float secWinNumber_5 = 0.f;
+  int winStars = 0;
+  int winMoves = 0;
+  int winCandies = 0;
+  int winBestCombo = 0;
+  int winDiamondsCredited = 0;
+  int winCoinsCredited = 0;
+  bool isTouch_kuaisujiesuan = false;
+  engine::Sprite* winBoard = nullptr;
+  engine::Sprite* winGlow = nullptr;
+  engine::Sprite* winDecor[3] = {};
+  engine::Sprite* winNextButton = nullptr;
+  engine::Sprite* winShareButton = nullptr;
+  engine::Node* shareHint = nullptr;
+  engine::Sprite* winModeUnit = nullptr;
+  SpriteList winLevelDigits;
+  SpriteList winCountDigits;
+  engine::Sprite* newBestBadge = nullptr;
+  float winCountClock = 0.f;
+  int winScoreSoundId = -1;
+  float winGlowAlpha = 255.f;
+  bool winGlowFalling = true;
+  bool winClosing = false;
+  float winCloseTimer = 0.f;
+
+  engine::Sprite* levelUpPanels[3] = {};
+  engine::LayerColor* levelUpDimLayer = nullptr;
+
+  // In-play leaderboard panel.
+  engine::Sprite* rankPanel = nullptr;
+  engine::Sprite* rankFriendTabOn = nullptr;
+  engine::Sprite* rankFriendTabOff = nullptr;
+  engine::Sprite* rankWorldTabOn = nullptr;
+  engine::Sprite* rankWorldTabOff = nullptr;
+  engine::Sprite* rankLoginPrompt = nullptr;
+  float play_KtPlayList_moveY_first = 0.f;
+  // ==== End of the overlays block ==========================================
+
  protected:
   PlayScene() = default;
 
@@ -472,8 +617,6 @@ class PlayScene : public engine::Layer {
   void judgeOverflow();
   void restartWaves();
   void wrapWaves();
-  /// Lets a tap while the objective cards are up send them away.
-  void listenForCardTap();
 
   // Level settings and the per-frame loop: the steps of the frame.
   void runClocksBeforeOwners(float dt);

@@ -160,7 +160,9 @@ TEST_P(ClosedFloorRunTest, NoPieceOfTheBoardIsUnderTheFloorAfterARun) {
                      c.start + " --clock '2026-05-01 10:00:00' --writable " + e2e::quote(dir) +
                      " --dump " + e2e::quote(dir + "dump.json");
   if (c.tapCardsAway) {
-    e2e::writeFile(dir + "input.txt", "200 down 320 500\n202 up 320 500\n");
+    // A tap in the middle of the frame sends the cards away.
+    const std::string tap = c.height < 960.f ? "160 240" : "320 480";
+    e2e::writeFile(dir + "input.txt", "200 down " + tap + "\n202 up " + tap + "\n");
     args += " --input " + e2e::quote(dir + "input.txt");
   }
   const e2e::RunResult r = e2e::runCandy(args);

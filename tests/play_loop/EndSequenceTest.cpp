@@ -84,7 +84,7 @@ TEST_F(EndSequenceTest, WinSequenceRunsItsStepsAtTheirTimes) {
   EXPECT_EQ(scene_->secMenuKind, -1);
   runUntil(scene_->endSequenceTime, 7.5f);
   EXPECT_EQ(scene_->secMenuKind, 1);  // the win menu at 7.5 s
-  EXPECT_EQ(scene_->gamekey[1], 777);
+  EXPECT_EQ(scene_->gamekey[1], -1);  // the menu's start frees input
   EXPECT_TRUE(scene_->secSlideIn);
   EXPECT_GT(scene_->pauseOpenTime, 0.f);
 }
@@ -101,7 +101,7 @@ TEST_F(EndSequenceTest, LossOffersAContinueAtOnce) {
   scene_->update(kFrame);
 
   EXPECT_EQ(scene_->secMenuKind, 3);
-  EXPECT_EQ(scene_->gamekey[1], 777);
+  EXPECT_EQ(scene_->gamekey[1], -1);  // the menu's start frees input
   EXPECT_EQ(plain_->state, 0);
   EXPECT_EQ(MyGameData::MyDate_poolNumber[3], 3);  // the held dynamite went back
   EXPECT_FALSE(scene_->isDynamiteHeld);
@@ -132,6 +132,6 @@ TEST_F(EndSequenceTest, DeclinedContinueDropsTheBoardAndOpensTheLoseMenu) {
   for (; scene_->secMenuKind == -1 && frames < 400; ++frames) scene_->update(kFrame);
   EXPECT_NEAR(frames * kFrame, 3.f, 2.5f * kFrame);  // the lose menu 3 s after the decline
   EXPECT_EQ(scene_->secMenuKind, 2);
-  EXPECT_EQ(scene_->gamekey[1], 777);
+  EXPECT_EQ(scene_->gamekey[1], -1);         // the menu's start frees input
   EXPECT_LT(plain_->getPositionY(), 150.f);  // the board fell out of the screen
 }

@@ -11,11 +11,12 @@
 TEST(HeadlessRun, ATimedLevelLeftAloneIsLostOnTimeAndOffersAContinue) {
   if (!std::filesystem::exists(e2e::candyBinary())) GTEST_SKIP() << "no runner built";
   const std::string dir = e2e::freshFolder("objectives_timed_loss");
-  // Frames of 0.5 s: the level's 90 s run out after about 190 frames. Until
-  // the cards have gone no time is counted.
+  // Frames of 0.5 s: the level's 90 s run out after about 190 frames, and the
+  // continue offer skips itself 8 s later. Until the cards have gone no time is
+  // counted.
   e2e::writeFile(dir + "input.txt", "4 down 320 480\n5 up 320 480\n");
   const e2e::RunResult run = e2e::runCandy(
-      "--headless --start play:4 --dt 0.5 --frames 215 --seed 3 --writable " + e2e::quote(dir) +
+      "--headless --start play:4 --dt 0.5 --frames 198 --seed 3 --writable " + e2e::quote(dir) +
       " --input " + e2e::quote(dir + "input.txt") + " --dump " + e2e::quote(dir + "dump.json"));
   ASSERT_EQ(run.status, 0) << run.output;
   const Json::Value play = e2e::readJson(dir + "dump.json")["play"];

@@ -233,7 +233,7 @@ TEST_F(ObjectivesTest, LabelGlowsOncePerChangeBelowTheTargetAndEverySecondWhenMe
   label->release();
 }
 
-TEST_F(ObjectivesTest, ATapWhileTheCardsAreUpSendsThemAwayThePauseButtonStillComesFirst) {
+TEST_F(ObjectivesTest, ATapWhileTheCardsAreUpSendsThemAwayEvenOnThePauseButton) {
   sceneNumber = 0;
   levelNumber = 0;
   PlayScene* layer = PlayScene::create();
@@ -246,8 +246,9 @@ TEST_F(ObjectivesTest, ATapWhileTheCardsAreUpSendsThemAwayThePauseButtonStillCom
   layer->createTask();
   engine::EventDispatcher* touches = director->getEventDispatcher();
 
-  touches->dispatchTouch(engine::TouchPhase::Began, {50.f, 920.f});  // the pause button
-  EXPECT_EQ(layer->gamekey[0], 777);
+  // The pause button is dead while the cards are up: the tap is the cards'.
+  touches->dispatchTouch(engine::TouchPhase::Began, {50.f, 920.f});
+  EXPECT_EQ(layer->gamekey[0], 0);
   touches->dispatchTouch(engine::TouchPhase::Ended, {50.f, 920.f});
   layer->gamekey[1] = -1;
 

@@ -169,7 +169,7 @@ TEST_F(ScriptedPlayTest, DoingNothingLosesATimedLevelAndOffersAContinue) {
   runFrames(60 * (limit - 5));
   EXPECT_FALSE(scene->levelLost);
   EXPECT_EQ(scene->secMenuKind, -1);
-  runFrames(60 * 15);
+  runFrames(60 * 7);  // within the continue offer's 8 s
   EXPECT_TRUE(scene->levelLost);
   EXPECT_FALSE(scene->levelWon);
   EXPECT_EQ(scene->failReason, 1);

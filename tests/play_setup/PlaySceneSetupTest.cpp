@@ -284,6 +284,8 @@ TEST_F(PlaySetupTest, TouchListenerHandsThePressedIdToTheNextFrame) {
   EXPECT_EQ(scene->addLifeOrigin, 1);
   director->queueTouch(engine::TouchPhase::Ended, {52.f, 918.f});
   runFrame();
+  // The frame after touch-up acts on the code: the pause menu opens and frees input.
+  EXPECT_EQ(scene->secMenuKind, 0);
   EXPECT_EQ(scene->gamekey[0], -1);
-  EXPECT_EQ(scene->gamekey[1], 777);
+  EXPECT_EQ(scene->gamekey[1], -1);
 }
