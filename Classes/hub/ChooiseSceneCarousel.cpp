@@ -193,10 +193,15 @@ void ChooiseScene::runSnapOrWrap(int code) {
   parts[0][1] = wrap ? 0.5f : 0.1f;
   parts[1][1] = wrap ? 0.1f : 0.04f;
   parts[2][1] = wrap ? 0.25f : 0.02f;
-  for (engine::Sprite* picture : mapItems) {
+  // The row is where the finger left it: its targets moved by the drag (a
+  // wrap's decision negated the sum). A step still under way is stopped and
+  // its picture put there, so the relative moves end exactly at rest.
+  const float dragged = wrap ? -mapDragSum : mapDragSum;
+  for (int art = 0; art < kPages; ++art) {
+    engine::Sprite* picture = mapItems[art];
     if (picture == nullptr) continue;
-    // A step still under way would pull the picture back to its old target.
     picture->stopActionByTag(HubLayout::kCarouselMoveTag);
+    picture->setPositionX(mapItemTarget[art].x + dragged);
     picture->runAction(
         tagged(engine::Sequence::create(engine::MoveBy::create(parts[0][1], Vec2(parts[0][0], 0.f)),
                                         engine::MoveBy::create(parts[1][1], Vec2(parts[1][0], 0.f)),
