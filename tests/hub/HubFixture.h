@@ -118,6 +118,25 @@ class HubTest : public ::testing::Test {
     return 640.f * static_cast<float>(page - front) + 320.f;
   }
 
+  /// Taps the centre of the first live touch-down row with `code`; false
+  /// when no such row is live.
+  static bool tapCode(ChooiseScene* hub, int code) {
+    for (const HubTouchBlock& block : hub->touchTable()) {
+      for (const HubTouchRow& row : block.rows) {
+        if (row.code != code) continue;
+        tap(row.rect.getMidX(), row.rect.getMidY());
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// Taps the level-start dialog's start button once the dialog has slid in.
+  static bool startFromDialog(ChooiseScene* hub) {
+    wait(0.8f);
+    return tapCode(hub, 888);
+  }
+
   /// Opens every level of the chapters before `chapter` with `stars` stars.
   static void winChaptersBefore(int chapter, int stars) {
     for (int level = 0; level < chapter * 20; ++level) MyGameData::MyDate_levelLock[level] = stars;

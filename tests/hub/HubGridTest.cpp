@@ -81,12 +81,17 @@ TEST_F(HubTest, StartingALevelTakesALifeAndSavesBeforeThePlaySceneIsBuilt) {
   wait(0.6f);
   const float lives = MyGameData::MyDate_otherData[6];
   tap(110.f, 700.f);  // level 0
-  EXPECT_TRUE(hub->isStartGame);
+  EXPECT_EQ(hub->secViewId, 5);
+  EXPECT_EQ(hub->chooiseLevelIndex, 0);
+  ASSERT_TRUE(startFromDialog(hub));
+  for (int i = 0; i < 120 && !hub->isStartGame; ++i) frames(1);
+  ASSERT_TRUE(hub->isStartGame);
   EXPECT_EQ(RunningHub(), hub);
   EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[6], lives - 1.f);
   EXPECT_FLOAT_EQ(savedLives(), lives - 1.f);
   wait(1.1f);  // the level start's fade to black
   EXPECT_EQ(RunningHub(), nullptr);
+  EXPECT_EQ(MyGameData::MyDate_guide[22], 6) << "the pointing hand is done with";
   ASSERT_EQ(PlayScene::levelId(), 0);
   EXPECT_EQ(GameInfo::getADStime(), 1);
 }
@@ -100,6 +105,7 @@ TEST_F(HubTest, WithoutLivesAnOpenLevelDoesNotStart) {
   tap(110.f, 700.f);
   wait(1.1f);
   EXPECT_FALSE(hub->isStartGame);
+  EXPECT_EQ(hub->secViewId, 0) << "the lives view opens instead";
   EXPECT_EQ(RunningHub(), hub);
 }
 

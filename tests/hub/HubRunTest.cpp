@@ -57,8 +57,15 @@ TEST(HubRun, FromTheMapToLevelZeroByTheButtonsCodes) {
   const Point level = centreOf(grid, 777);  // the first icon row is level 0
   ASSERT_GE(level.x, 0);
 
-  const Json::Value played = dumpAfter(e2e::freshFolder("hub_run_play"), "hub", 320,
-                                       tapLines(40, chapter) + tapLines(180, level));
+  const Json::Value dialog =
+      dumpAfter(e2e::freshFolder("hub_run_dialog"), "hub:0", 100, tapLines(40, level));
+  EXPECT_EQ(dialog["hub"]["secViewId"].asInt(), 5);
+  const Point start = centreOf(dialog, 888);
+  ASSERT_GE(start.x, 0);
+
+  const Json::Value played =
+      dumpAfter(e2e::freshFolder("hub_run_play"), "hub", 440,
+                tapLines(40, chapter) + tapLines(180, level) + tapLines(240, start));
   EXPECT_EQ(played["scene"].asString(), "PlayScene");
   EXPECT_EQ(played["play"]["levelId"].asInt(), 0);
   EXPECT_EQ(played["myOtherData"][6].asString().substr(0, 1), "6") << played["myOtherData"][6];

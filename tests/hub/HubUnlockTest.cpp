@@ -123,8 +123,9 @@ TEST_F(HubTest, AnOpenModeWithLivesStartsItsLevel) {
   EXPECT_EQ(GameChooiseMode, 0);
   EXPECT_EQ(sceneId, -1);
   EXPECT_EQ(hub->chooiseLevelIndex, -1);
-  EXPECT_TRUE(hub->isStartGame);
-  wait(1.1f);
+  EXPECT_EQ(hub->secViewId, 5);
+  ASSERT_TRUE(startFromDialog(hub));
+  wait(2.f);
   EXPECT_EQ(SceneLevelId, 0) << "after a special mode the map opens";
   EXPECT_EQ(RunningHub(), nullptr);
 }
