@@ -1,0 +1,159 @@
+// The hub's secondary views in a running hub: the top bar's life timer, the
+// lives view with its refill, the player-level view, the shared dim layer and
+// the notices.
+
+#include "ShopFixture.h"
+#include "engine/render/Label.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "shop/ShopRules.h"
+
+namespace {
+constexpr int kLives = MyGameData::kSlotLives;
+constexpr int kDiamonds = MyGameData::kSlotDiamonds;
+constexpr int kNextLife = MyGameData::kSlotSecondsToNextLife;
+constexpr int kLivesTile = 250;
+constexpr int kLevelTile = 251;
+
+int noticesOn(engine::Node* hub) {
+  int count = 0;
+  for (engine::Node* child : hub->getChildren()) {
+    if (child->getLocalZOrder() == 208 && dynamic_cast<engine::LayerColor*>(child)) ++count;
+  }
+  return count;
+}
+}  // namespace
+
+class SecondaryViews : public ShopTest {};
+
+TEST_F(SecondaryViews, TheLifeTimerRunsOnlyBelowTheMaximumAndTheCountdownShowsIt) {
+  other(kLives) = 7;
+  other(kNextLife) = 100;
+  ChooiseScene* hub = openHub();
+  wait(1);
+  EXPECT_EQ(other(kNextLife), 100);
+  EXPECT_EQ(hub->lifeTimeLabels[0]->getString(), "Life full");
+
+  other(kLives) = 6;
+  other(kNextLife) = 65.9f + 1.0f / 60;
+  frames(1);
+  EXPECT_NEAR(other(kNextLife), 65.9f, 1e-3);
+  EXPECT_EQ(hub->lifeTimeLabels[0]->getString(), "01 : 05");
+}
+
+TEST_F(SecondaryViews, LivesViewAtFullLivesShowsPriceZeroAndTheGreyFaces) {
+  other(kLives) = 7;
+  other(kDiamonds) = 500;
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  ASSERT_EQ(hub->secViewId, 0);
+  EXPECT_EQ(hub->livesRefillPrice, 0);
+  EXPECT_FALSE(hub->livesBuyAllowed);
+  EXPECT_FALSE(hub->livesBuyButton->isVisible());
+  EXPECT_TRUE(hub->livesBuyButtonGrey->isVisible());
+  EXPECT_EQ(hub->livesPriceLabelGrey->getString(), "0");
+  EXPECT_EQ(hub->livesCountdownLabel->getString(), "Life full");
+
+  // The refused refill plays the fail sound and holds input for 0.3 s.
+  soundsPlayed();
+  tapCode(1, "livesView");
+  EXPECT_TRUE(played(soundsPlayed(), "touchfail"));
+  EXPECT_EQ(other(kDiamonds), 500);
+  EXPECT_NE(hub->gamekey[1], -1);
+  wait(0.35f);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
+
+TEST_F(SecondaryViews, TheRefillFaceFollowsPriceAndDiamonds) {
+  other(kLives) = 5;
+  other(kDiamonds) = 15;
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  EXPECT_EQ(hub->livesRefillPrice, 20);
+  EXPECT_FALSE(hub->livesBuyAllowed);
+  EXPECT_TRUE(hub->livesBuyButtonGrey->isVisible());
+  other(kDiamonds) = 20;
+  frames(1);
+  EXPECT_TRUE(hub->livesBuyAllowed);
+  EXPECT_TRUE(hub->livesBuyButton->isVisible());
+  EXPECT_FALSE(hub->livesBuyButtonGrey->isVisible());
+  EXPECT_EQ(hub->livesPriceLabel->getString(), "20");
+}
+
+TEST_F(SecondaryViews, RefillHeartsLandOneAfterAnotherCappedAndSaved) {
+  other(kLives) = 5;
+  other(kDiamonds) = 25;
+  other(kNextLife) = 0.5f;  // the timer adds a life while the hearts fly
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  tapCode(1, "livesView");
+  EXPECT_EQ(other(kDiamonds), 5);
+  EXPECT_EQ(savedOtherData()[kDiamonds], 5);  // the diamonds are saved at once
+  wait(1.2f);
+  // Two hearts for the two lives missing at the tap, one life from the timer:
+  // the count stops at the maximum.
+  EXPECT_EQ(other(kLives), 7);
+  EXPECT_EQ(savedOtherData()[kLives], 7);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
+
+TEST_F(SecondaryViews, ClosingViewsTakeNoTapsAndTheDimLayerGoesWithItsFlags) {
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  ASSERT_NE(hub->secDimLayer, nullptr);
+  wait(0.7f);
+  EXPECT_EQ(hub->secDimAlpha, 185);
+  tapCode(0, "livesView");
+  EXPECT_EQ(hub->secViewId, 0);
+  EXPECT_FALSE(hasRow(1));  // the leaving panel's buttons are gone from the table
+  EXPECT_FALSE(hasRow(0));
+  wait(0.6f);
+  EXPECT_EQ(hub->secViewId, -1);
+  EXPECT_EQ(hub->secDimLayer, nullptr);
+  EXPECT_FALSE(hub->secDimFadeIn);
+  EXPECT_FALSE(hub->secDimFadeOut);
+
+  tapCode(kLevelTile);
+  ASSERT_EQ(hub->secViewId, 1);
+  EXPECT_EQ(hub->secDimLayer, nullptr);  // the player-level view brings its own shade
+  EXPECT_EQ(hub->gamekey[1], -100);      // locked until its fade-in ends
+  wait(0.35f);
+  EXPECT_EQ(hub->gamekey[1], -1);
+  tapCode(0, "levelView");
+  EXPECT_FALSE(hasRow(0));
+  wait(0.3f);
+  EXPECT_EQ(hub->secViewId, -1);
+  EXPECT_EQ(hub->gamekey[0], -1);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
+
+TEST_F(SecondaryViews, TheShareCooldownNoticeUsesTheRealTimeLeft) {
+  useLanguage("zh-Hans");
+  other(kLives) = 3;
+  // Shared a few minutes before midnight at the end of February.
+  const float stamp[6] = {2026, 2, 28, 23, 50, 0};
+  for (int i = 0; i < 6; ++i) other(40 + i) = stamp[i];
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  soundsPlayed();
+  platform::JavaBridge::clearCalls();
+  tapCode(2, "livesView");
+  // Ten hours ten minutes after the share: no new share across the month boundary.
+  EXPECT_TRUE(played(soundsPlayed(), "touchfail"));
+  for (const platform::JavaCall& call : platform::JavaBridge::calls()) {
+    EXPECT_NE(call.method, "setWxShare");
+  }
+  EXPECT_EQ(noticesOn(hub), 1);
+  EXPECT_EQ(shop::shareCooldownText(GameInfo::isTimeOut()), "今日已分享,下次分享 13时50分0秒后");
+}
+
+TEST_F(SecondaryViews, TheMaxLevelNoticeIsBuiltOnlyForTheFiveUpgrades) {
+  ChooiseScene* hub = openHub();
+  hub->addTitleMaxLevel(-1);
+  hub->addTitleMaxLevel(5);
+  EXPECT_EQ(noticesOn(hub), 0);
+  hub->addTitleMaxLevel(4);
+  EXPECT_EQ(noticesOn(hub), 1);
+  wait(2.4f);
+  EXPECT_EQ(noticesOn(hub), 0);  // each notice removes itself after 2.3 s
+}
