@@ -403,8 +403,10 @@ void PlayScene::onResultShare() {
   if (GameInfo::getIsChina()) {
     // The endless modes have no chapter and level to print on the picture.
     const int level = gameMode == kChapterLevels ? levelId() : -1;
+    // The picture is saved on a later frame; the share never reads the node, so
+    // the callback holds no pointer to a scene that may be gone by then.
     GameInfo::getCutScreen("wxshareData.jpg", level, winScore(),
-                           [this](const std::string&) { GameInfo::setWxShare(1, this); });
+                           [](const std::string&) { GameInfo::setWxShare(1, nullptr); });
     return;
   }
   const float xs = GameInfo::get_xScale();

@@ -173,8 +173,11 @@ void GameInfo::getCutScreen(const char* fileName, int levelId, int score,
   engine::Node* background = pictureBackground();
   background->setPosition(kPictureWidth / 2.0f, kPictureHeight / 2.0f);
   addPictureLabel(background, std::to_string(score), kScoreLabel);
-  addPictureLabel(background, chapterNumeral(levelId), kChapterLabel);
-  addPictureLabel(background, std::to_string(levelId % 20 + 1), kLevelLabel);
+  // The endless modes (no level id) have no chapter and level to show.
+  if (levelId >= 0) {
+    addPictureLabel(background, chapterNumeral(levelId), kChapterLabel);
+    addPictureLabel(background, std::to_string(levelId % 20 + 1), kLevelLabel);
+  }
 
   target->beginWithClear(1, 1, 1, 1);
   target->visitNode(background);

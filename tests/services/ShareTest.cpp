@@ -151,6 +151,16 @@ TEST_F(SharePicture, IsSavedAtFullSizeWithTheLabelsOverTheBackground) {
   EXPECT_EQ(pixelsUnlike(*image, kBackground, 40, 40, 200, 200), 0);   // plain background
 }
 
+TEST_F(SharePicture, AnEndlessRunShowsItsScoreButNoChapterOrLevel) {
+  writeBackground();
+  std::string reported;
+  const engine::RefPtr<engine::Image> image = savePicture(-1, 12345, &reported);
+  ASSERT_TRUE(image);
+  EXPECT_GT(pixelsUnlike(*image, kBackground, 472, 552, 80, 32), 40);  // score
+  EXPECT_EQ(pixelsUnlike(*image, kBackground, 416, 508, 30, 30), 0);   // no chapter numeral
+  EXPECT_EQ(pixelsUnlike(*image, kBackground, 500, 508, 26, 28), 0);   // no level
+}
+
 TEST_F(SharePicture, WithoutItsBackgroundTheLabelsAreDrawnOnABlankPictureAndSaved) {
   std::string reported;
   const engine::RefPtr<engine::Image> image = savePicture(3, 99, &reported);
