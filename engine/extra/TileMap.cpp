@@ -12,27 +12,31 @@ TileMap* TileMap::create(const std::string& tmxFile) {
     return nullptr;
   }
   std::string error;
-  const auto info = TmxParser::parseFile(path, &error);
+  auto info = TmxParser::parseFile(path, &error);
   if (!info) {
     log("TMX map \"%s\": %s", tmxFile.c_str(), error.c_str());
     return nullptr;
   }
-  return createWithInfo(*info);
+  return createWithInfo(std::move(*info));
 }
 
 TileMap* TileMap::createWithXML(const std::string& xml, const std::string& folder) {
   std::string error;
-  const auto info = TmxParser::parseString(xml, folder, &error);
+  auto info = TmxParser::parseString(xml, folder, &error);
   if (!info) {
     log("TMX map: %s", error.c_str());
     return nullptr;
   }
-  return createWithInfo(*info);
+  return createWithInfo(std::move(*info));
 }
 
 TileMap* TileMap::createWithInfo(const TileMapInfo& info) {
+  return createWithInfo(TileMapInfo(info));
+}
+
+TileMap* TileMap::createWithInfo(TileMapInfo&& info) {
   auto* map = new TileMap();
-  if (!map->initWithInfo(info)) {
+  if (!map->initWithInfo(std::move(info))) {
     map->release();
     return nullptr;
   }
@@ -40,25 +44,27 @@ TileMap* TileMap::createWithInfo(const TileMapInfo& info) {
   return map;
 }
 
-bool TileMap::initWithInfo(const TileMapInfo& info) {
+bool TileMap::initWithInfo(TileMapInfo info) {
   if (!Node::init()) return false;
   setContentSize(info.pixelSize());
+  std::vector<TileLayerInfo> layers = std::move(info.layers);
+  info.layers.clear();
   int z = 0;
-  for (const TileLayerInfo& layerInfo : info.layers) {
-    TileMapLayer* layer = TileMapLayer::create(info, layerInfo);
+  for (TileLayerInfo& layerInfo : layers) {
+    const std::string name = layerInfo.name;
+    TileMapLayer* layer = TileMapLayer::create(info, std::move(layerInfo));
     if (!layer) {
-      log("TMX layer \"%s\" does not fit its map", layerInfo.name.c_str());
+      log("TMX layer \"%s\" does not fit its map", name.c_str());
       return false;
     }
     addChild(layer, z++);
     layers_.push_back(layer);
   }
-  for (const TileObjectGroupInfo& group : info.objectGroups) {
-    groups_.push_back(std::make_unique<TileMapObjectGroup>(group));
+  for (TileObjectGroupInfo& group : info.objectGroups) {
+    groups_.push_back(std::make_unique<TileMapObjectGroup>(std::move(group)));
   }
-  info_ = info;
-  info_.layers.clear();
-  info_.objectGroups.clear();
+  info.objectGroups.clear();
+  info_ = std::move(info);
   return true;
 }
 

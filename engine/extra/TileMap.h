@@ -22,6 +22,8 @@ class TileMap : public Node {
   /// A map from TMX text; pictures and tilesets are found relative to `folder`.
   static TileMap* createWithXML(const std::string& xml, const std::string& folder);
   static TileMap* createWithInfo(const TileMapInfo& info);
+  /// The same, taking over the layers' cells instead of copying them.
+  static TileMap* createWithInfo(TileMapInfo&& info);
 
   /// Columns and rows.
   Size getMapSize() const;
@@ -38,7 +40,7 @@ class TileMap : public Node {
 
  private:
   TileMap() = default;
-  bool initWithInfo(const TileMapInfo& info);
+  bool initWithInfo(TileMapInfo info);
 
   TileMapInfo info_;  // without the layers' cells, which live in the layers
   std::vector<TileMapLayer*> layers_;

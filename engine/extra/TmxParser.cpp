@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -9,10 +11,14 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxTilesPerSide = 10000;
-constexpr long long kMaxCells = 16LL << 20;
+constexpr int kMaxTilesPerSide = 1 << 16;
 constexpr int kMaxTilePixels = 4096;
+constexpr int kMaxPictureSide = 1 << 16;
 constexpr std::streamoff kMaxFileBytes = 64 << 20;
+// Each XML element costs about a hundred bytes once parsed; a layer written
+// as one <tile> element per cell is only read up to this many elements.
+constexpr std::size_t kMaxXmlElements = 1u << 20;
+constexpr std::size_t kMaxObjectPoints = 1u << 16;
 
 struct ParseFault {
   std::string message;
@@ -59,8 +65,40 @@ int intAttr(const pugi::xml_node& node, const char* name, int min, int max, int 
   return static_cast<int>(v);
 }
 
-float floatAttr(const pugi::xml_node& node, const char* name) {
-  return node.attribute(name).as_float(0.0f);
+// A number the map only places things with; anything not finite counts as 0.
+float floatAttr(const pugi::xml_node& node, const char* name, float fallback = 0.0f) {
+  const float v = node.attribute(name).as_float(fallback);
+  return std::isfinite(v) ? v : fallback;
+}
+
+// "ff00ff" or "#ff00ff".
+std::optional<Color3B> parseColorKey(std::string text) {
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+      })) {
+    return std::nullopt;
+  }
+  const unsigned long rgb = std::strtoul(text.c_str(), nullptr, 16);
+  return Color3B(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                 static_cast<uint8_t>(rgb));
+}
+
+// The <image> of a tileset or of a collection tile: path, size (0 when not
+// given) and colour key.
+void readImage(const pugi::xml_node& image, const std::string& folder, const std::string& setName,
+               std::string* path, Size* size, TileSetInfo* keyOwner) {
+  if (!image.attribute("source"))
+    fault("tileset \"" + setName + "\" has a picture without a source");
+  *path = joinInside(folder, image.attribute("source").as_string());
+  size->width = static_cast<float>(intAttr(image, "width", 0, kMaxPictureSide, 0, false));
+  size->height = static_cast<float>(intAttr(image, "height", 0, kMaxPictureSide, 0, false));
+  if (const pugi::xml_attribute trans = image.attribute("trans"); trans && keyOwner) {
+    const std::optional<Color3B> key = parseColorKey(trans.value());
+    if (!key) fault("tileset \"" + setName + "\" has a bad \"trans\": \"" + trans.value() + "\"");
+    keyOwner->hasColorKey = true;
+    keyOwner->colorKey = *key;
+  }
 }
 
 Value propertyValue(const pugi::xml_node& property) {
@@ -81,6 +119,19 @@ ValueMap readProperties(const pugi::xml_node& owner) {
   return out;
 }
 
+void readImageCollection(const pugi::xml_node& node, const std::string& folder, TileSetInfo* set) {
+  for (const pugi::xml_node& tile : node.children("tile")) {
+    const pugi::xml_node image = tile.child("image");
+    if (!image) continue;
+    TileImageInfo info;
+    info.localId = static_cast<uint32_t>(intAttr(tile, "id", 0, 1 << 28, 0, true));
+    readImage(image, folder, set->name, &info.imagePath, &info.imageSize, set);
+    set->images.push_back(std::move(info));
+  }
+  std::sort(set->images.begin(), set->images.end(),
+            [](const TileImageInfo& a, const TileImageInfo& b) { return a.localId < b.localId; });
+}
+
 void readTileSetBody(const pugi::xml_node& node, const std::string& folder, TileSetInfo* set) {
   set->name = node.attribute("name").as_string();
   set->tileSize.width = static_cast<float>(intAttr(node, "tilewidth", 1, kMaxTilePixels, 0, true));
@@ -90,16 +141,27 @@ void readTileSetBody(const pugi::xml_node& node, const std::string& folder, Tile
   set->margin = intAttr(node, "margin", 0, kMaxTilePixels, 0, false);
   set->tileCount = intAttr(node, "tilecount", 0, 1 << 28, 0, false);
   set->columns = intAttr(node, "columns", 0, 1 << 16, 0, false);
-  const pugi::xml_node image = node.child("image");
-  if (!image || !image.attribute("source")) fault("tileset \"" + set->name + "\" has no picture");
-  set->imagePath = joinInside(folder, image.attribute("source").as_string());
-  set->imageSize.width = static_cast<float>(intAttr(image, "width", 0, 1 << 16, 0, false));
-  set->imageSize.height = static_cast<float>(intAttr(image, "height", 0, 1 << 16, 0, false));
-  if (set->columns == 0) {
-    const int step = static_cast<int>(set->tileSize.width) + set->spacing;
-    set->columns = (static_cast<int>(set->imageSize.width) - 2 * set->margin + set->spacing) / step;
+  if (const pugi::xml_node offset = node.child("tileoffset")) {
+    set->tileOffset =
+        Vec2(static_cast<float>(intAttr(offset, "x", -kMaxTilePixels, kMaxTilePixels, 0, false)),
+             -static_cast<float>(intAttr(offset, "y", -kMaxTilePixels, kMaxTilePixels, 0, false)));
   }
-  if (set->columns <= 0) fault("tileset \"" + set->name + "\" has no columns");
+  const pugi::xml_node image = node.child("image");
+  if (!image) {
+    readImageCollection(node, folder, set);
+    if (set->images.empty()) fault("tileset \"" + set->name + "\" has no picture");
+    return;
+  }
+  readImage(image, folder, set->name, &set->imagePath, &set->imageSize, set);
+  const int columnsGiven = set->columns;
+  set->columns = 0;
+  if (set->imageSize.width > 0 && set->imageSize.height > 0) {
+    set->resolveImageSize(set->imageSize);
+    if (set->columns <= 0) fault("tileset \"" + set->name + "\" has no columns");
+  } else {
+    set->imageSize = Size();
+    set->columns = columnsGiven;  // checked against the picture once it is loaded
+  }
 }
 
 TileSetInfo readTileSet(const pugi::xml_node& node, const std::string& folder) {
@@ -112,6 +174,9 @@ TileSetInfo readTileSet(const pugi::xml_node& node, const std::string& folder) {
   const std::string path = joinInside(folder, node.attribute("source").as_string());
   const auto text = readWholeFile(path);
   if (!text) fault("cannot read tileset file \"" + path + "\"");
+  if (static_cast<std::size_t>(std::count(text->begin(), text->end(), '<')) > kMaxXmlElements) {
+    fault("tileset file \"" + path + "\" holds too many XML elements");
+  }
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
   if (!parsed) fault("tileset file \"" + path + "\" is not valid XML: " + parsed.description());
@@ -134,14 +199,19 @@ std::vector<uint32_t> readXmlTiles(const pugi::xml_node& data, std::size_t cells
   return gids;
 }
 
-TileLayerInfo readLayer(const pugi::xml_node& node) {
+TileLayerInfo readLayer(const pugi::xml_node& node, long long* cellsLeft) {
   TileLayerInfo layer;
   layer.name = node.attribute("name").as_string();
   layer.width = intAttr(node, "width", 1, kMaxTilesPerSide, 0, true);
   layer.height = intAttr(node, "height", 1, kMaxTilesPerSide, 0, true);
-  if (static_cast<long long>(layer.width) * layer.height > kMaxCells) fault("layer too large");
+  const long long layerCells = static_cast<long long>(layer.width) * layer.height;
+  if (layerCells > *cellsLeft) {
+    fault("layer \"" + layer.name + "\": the map's tile layers hold more than " +
+          std::to_string(TmxParser::kMaxMapCells) + " cells");
+  }
+  *cellsLeft -= layerCells;
   layer.visible = node.attribute("visible").as_int(1) != 0;
-  layer.opacity = node.attribute("opacity").as_float(1.0f);
+  layer.opacity = std::clamp(floatAttr(node, "opacity", 1.0f), 0.0f, 1.0f);
   layer.offset = Vec2(floatAttr(node, "offsetx"), -floatAttr(node, "offsety"));
   layer.properties = readProperties(node);
   const pugi::xml_node data = node.child("data");
@@ -160,6 +230,44 @@ TileLayerInfo readLayer(const pugi::xml_node& node) {
     fault("layer \"" + layer.name + "\": " + error);
   }
   return layer;
+}
+
+// "x,y x,y ..." of a polygon or polyline, as offsets from the object's
+// position with y turned upwards.
+ValueVector readPoints(const std::string& text) {
+  ValueVector points;
+  const char* p = text.c_str();
+  while (*p != '\0') {
+    char* end = nullptr;
+    const float x = std::strtof(p, &end);
+    if (end == p || *end != ',') fault("object has bad points \"" + text.substr(0, 80) + "\"");
+    p = end + 1;
+    const float y = std::strtof(p, &end);
+    if (end == p || !std::isfinite(x) || !std::isfinite(y)) {
+      fault("object has bad points \"" + text.substr(0, 80) + "\"");
+    }
+    if (points.size() == kMaxObjectPoints) fault("object has too many points");
+    points.emplace_back(ValueMap{{"x", Value(x)}, {"y", Value(-y)}});
+    p = end;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+  }
+  return points;
+}
+
+void readShape(const pugi::xml_node& node, ValueMap* object) {
+  for (const char* kind : {"polygon", "polyline"}) {
+    if (const pugi::xml_node shape = node.child(kind)) {
+      (*object)["shape"] = Value(kind);
+      (*object)["points"] = Value(readPoints(shape.attribute("points").as_string()));
+      return;
+    }
+  }
+  for (const char* kind : {"ellipse", "point"}) {
+    if (node.child(kind)) {
+      (*object)["shape"] = Value(kind);
+      return;
+    }
+  }
 }
 
 // Objects come with a top-left origin and y downwards; the game wants the
@@ -181,6 +289,7 @@ ValueMap readObject(const pugi::xml_node& node, float mapPixelHeight) {
   object["height"] = Value(height);
   if (isTile)
     object["gid"] = Value(static_cast<int>(node.attribute("gid").as_uint() & kTileGidMask));
+  readShape(node, &object);
   return object;
 }
 
@@ -204,12 +313,13 @@ TileMapInfo readMap(const pugi::xml_node& root, const std::string& folder) {
   map.tileSize.width = static_cast<float>(intAttr(root, "tilewidth", 1, kMaxTilePixels, 0, true));
   map.tileSize.height = static_cast<float>(intAttr(root, "tileheight", 1, kMaxTilePixels, 0, true));
   map.properties = readProperties(root);
+  long long cellsLeft = TmxParser::kMaxMapCells;
   for (const pugi::xml_node& child : root.children()) {
     const std::string name = child.name();
     if (name == "tileset") {
       map.tileSets.push_back(readTileSet(child, folder));
     } else if (name == "layer") {
-      map.layers.push_back(readLayer(child));
+      map.layers.push_back(readLayer(child, &cellsLeft));
     } else if (name == "objectgroup") {
       map.objectGroups.push_back(readObjectGroup(child, map.pixelSize().height));
     }
@@ -219,7 +329,26 @@ TileMapInfo readMap(const pugi::xml_node& root, const std::string& folder) {
 
 }  // namespace
 
+const TileImageInfo* TileSetInfo::imageForGid(uint32_t gid) const {
+  const uint32_t local = (gid & kTileGidMask) - firstGid;
+  const auto it =
+      std::lower_bound(images.begin(), images.end(), local,
+                       [](const TileImageInfo& image, uint32_t id) { return image.localId < id; });
+  return it != images.end() && it->localId == local ? &*it : nullptr;
+}
+
+void TileSetInfo::resolveImageSize(Size pictureSize) {
+  imageSize = pictureSize;
+  if (columns > 0) return;
+  const int step = static_cast<int>(tileSize.width) + spacing;
+  columns = std::max(0, (static_cast<int>(imageSize.width) - 2 * margin + spacing) / step);
+}
+
 Rect TileSetInfo::rectForGid(uint32_t gid) const {
+  if (const TileImageInfo* image = imageForGid(gid)) {
+    return Rect(0, 0, image->imageSize.width, image->imageSize.height);
+  }
+  if (columns <= 0) return Rect(0, 0, tileSize.width, tileSize.height);
   const int local = static_cast<int>((gid & kTileGidMask) - firstGid);
   const int column = local % columns;
   const int row = local / columns;
@@ -248,6 +377,13 @@ const TileSetInfo* TileMapInfo::tileSetForGid(uint32_t gid) const {
 
 std::optional<TileMapInfo> TmxParser::parseString(const std::string& xml, const std::string& folder,
                                                   std::string* error) {
+  if (static_cast<std::size_t>(std::count(xml.begin(), xml.end(), '<')) > kMaxXmlElements) {
+    if (error) {
+      *error = "more than " + std::to_string(kMaxXmlElements) +
+               " XML elements (write large layers as CSV or base64)";
+    }
+    return std::nullopt;
+  }
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
   try {

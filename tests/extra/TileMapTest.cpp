@@ -22,9 +22,15 @@ class RecordingRenderer : public engine::Renderer {
     float minU = 0, maxU = 0;
   };
   std::vector<Quad> quads;
+  bool keepQuads = true;
+  std::size_t calls = 0, largestCall = 0, vertices = 0;
 
   void drawTriangles(engine::Texture*, const engine::Vertex* v, int n, const int*, int,
                      engine::BlendMode) override {
+    ++calls;
+    vertices += static_cast<std::size_t>(n);
+    largestCall = std::max(largestCall, static_cast<std::size_t>(n));
+    if (!keepQuads) return;
     for (int q = 0; q + 3 < n; q += 4) {
       float x0 = v[q].position.x, x1 = x0, y0 = v[q].position.y, y1 = y0;
       float u0 = v[q].texCoord.x, u1 = u0;
@@ -71,7 +77,7 @@ TEST_F(TileMapTest, LoadsThroughTheSearchPathsWithLayersTilesAndObjects) {
 
   engine::TileMapLayer* layer = map->getLayer("ground");
   ASSERT_NE(layer, nullptr);
-  EXPECT_EQ(layer->getChildrenCount(), 10u);       // 12 cells, 2 empty
+  EXPECT_EQ(layer->getChildrenCount(), 0u);        // cells are drawn from the ids, not from nodes
   EXPECT_EQ(layer->getTileGIDAt(Vec2(2, 2)), 1u);  // flip flags stripped
   EXPECT_EQ(layer->getTileAt(Vec2(0, 1)), nullptr);
   engine::Sprite* topLeft = layer->getTileAt(Vec2(0, 0));
@@ -80,6 +86,8 @@ TEST_F(TileMapTest, LoadsThroughTheSearchPathsWithLayersTilesAndObjects) {
   EXPECT_EQ(topLeft->getTextureRect().origin, Vec2(0, 0));
   EXPECT_EQ(layer->getTileAt(Vec2(1, 0))->getTextureRect().origin, Vec2(32, 0));
   EXPECT_TRUE(layer->getTileAt(Vec2(2, 2))->isFlippedX());
+  EXPECT_EQ(layer->getTileAt(Vec2(0, 0)), topLeft);  // made once
+  EXPECT_EQ(layer->getChildrenCount(), 3u);
 
   engine::TileMapObjectGroup* objects = map->getObjectGroup("Objects");
   ASSERT_NE(objects, nullptr);
@@ -131,6 +139,34 @@ TEST_F(TileMapTest, MissingTruncatedOrMalformedFilesGiveNullAndALogLine) {
     EXPECT_NE(lines[0].find(file), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(reason), std::string::npos) << lines[0];
   }
+}
+
+TEST_F(TileMapTest, AHugeLayerCostsItsIdsAndDrawsOnlyWhatTheTargetShows) {
+  constexpr int kSide = 4096;
+  const std::vector<uint32_t> cells(static_cast<std::size_t>(kSide) * kSide, 1);
+  const std::string data = fx::base64(fx::deflateBytes(fx::littleEndian(cells), 15));
+  const std::string xml =
+      std::string(
+          R"(<map orientation="orthogonal" width="4096" height="4096" tilewidth="32" tileheight="32">)") +
+      fx::kEmbeddedTileSet +
+      R"(<layer name="big" width="4096" height="4096"><data encoding="base64" compression="zlib">)" +
+      data + "</data></layer></map>";
+  engine::TileMap* map = engine::TileMap::createWithXML(xml, folder_);
+  ASSERT_NE(map, nullptr);
+  engine::TileMapLayer* layer = map->getLayer("big");
+  EXPECT_EQ(layer->getChildrenCount(), 0u);
+  RecordingRenderer renderer;  // 640 x 960: 20 x 30 cells, and a cell around them
+  map->visit(renderer, engine::AffineTransform::identity());
+  EXPECT_GE(renderer.quads.size(), 20u * 30u);
+  EXPECT_LE(renderer.quads.size(), 22u * 32u);
+
+  // Zoomed out to an eighth of a pixel a tile, every cell is drawn, in bounded batches.
+  map->setScale(1.0f / 256);
+  RecordingRenderer counting;
+  counting.keepQuads = false;
+  map->visit(counting, engine::AffineTransform::identity());
+  EXPECT_EQ(counting.vertices, cells.size() * 4);
+  EXPECT_LE(counting.largestCall, 4096u * 4);
 }
 
 }  // namespace

@@ -129,6 +129,73 @@ TEST(TmxParser, ExternalTileSetIsReadBesideTheMap) {
   EXPECT_EQ(map->tileSets[0].imagePath, folder + "pics/tiles.png");
 }
 
+TEST(TmxParser, TileSetsAsTheMapEditorWritesThem) {
+  const std::string sets = R"(
+ <tileset firstgid="1" name="nosize" tilewidth="32" tileheight="32" tilecount="4" columns="2">
+  <tileoffset x="3" y="5"/>
+  <image source="tiles.png" trans="#FF00ff"/>
+ </tileset>
+ <tileset firstgid="5" name="props" tilewidth="48" tileheight="64" tilecount="2" columns="0">
+  <grid orientation="orthogonal" width="1" height="1"/>
+  <tile id="0"><image width="48" height="64" source="tree.png"/></tile>
+  <tile id="3"><image source="rock.png"/></tile>
+ </tileset>)";
+  std::string error;
+  const auto map = parse(fx::map(sets, fx::csvLayer()), &error);
+  ASSERT_TRUE(map) << error;
+  const engine::TileSetInfo& plain = map->tileSets[0];
+  EXPECT_EQ(plain.imageSize, engine::Size());  // left to the picture itself
+  EXPECT_EQ(plain.columns, 2);
+  EXPECT_EQ(plain.tileOffset, engine::Vec2(3, -5));  // y turned upwards
+  EXPECT_TRUE(plain.hasColorKey);
+  EXPECT_EQ(plain.colorKey, engine::Color3B(255, 0, 255));
+  EXPECT_FALSE(plain.isImageCollection());
+
+  const engine::TileSetInfo& props = map->tileSets[1];
+  ASSERT_TRUE(props.isImageCollection());
+  EXPECT_EQ(props.images.size(), 2u);
+  EXPECT_EQ(props.imageForGid(5)->imagePath, "maps/tree.png");
+  EXPECT_EQ(props.rectForGid(5), engine::Rect(0, 0, 48, 64));
+  EXPECT_EQ(props.imageForGid(8)->imagePath, "maps/rock.png");
+  EXPECT_EQ(props.imageForGid(6), nullptr);  // ids of a collection may have gaps
+  EXPECT_FALSE(props.hasColorKey);
+}
+
+TEST(TmxParser, ObjectShapesKeepTheirPointsYUpwards) {
+  const std::string objects = R"(
+ <objectgroup name="Shapes">
+  <object id="1" name="fence" x="10" y="20"><polygon points="0,0 16,0 16,-8.5"/></object>
+  <object id="2" name="path" x="0" y="0"><polyline points="0,0 32,32"/></object>
+  <object id="3" name="pond" x="0" y="0" width="20" height="10"><ellipse/></object>
+  <object id="4" name="spawn" x="5" y="6"><point/></object>
+  <object id="5" name="box" x="1" y="2" width="3" height="4"/>
+ </objectgroup>)";
+  std::string error;
+  const auto map = parse(fx::map(fx::kEmbeddedTileSet, fx::csvLayer(), objects), &error);
+  ASSERT_TRUE(map) << error;
+  const engine::TileObjectGroupInfo& group = map->objectGroups[0];
+  const engine::ValueMap& fence = *objectNamed(group, "fence");
+  EXPECT_EQ(fence.at("shape").asString(), "polygon");
+  EXPECT_FLOAT_EQ(fence.at("y").asFloat(), 76);  // 96 - 20
+  const engine::ValueVector& points = fence.at("points").asValueVector();
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_FLOAT_EQ(points[2].asValueMap().at("x").asFloat(), 16);
+  EXPECT_FLOAT_EQ(points[2].asValueMap().at("y").asFloat(), 8.5f);
+  EXPECT_EQ(objectNamed(group, "path")->at("shape").asString(), "polyline");
+  EXPECT_EQ(objectNamed(group, "path")->at("points").asValueVector().size(), 2u);
+  EXPECT_EQ(objectNamed(group, "pond")->at("shape").asString(), "ellipse");
+  EXPECT_EQ(objectNamed(group, "spawn")->at("shape").asString(), "point");
+  EXPECT_EQ(objectNamed(group, "box")->count("shape"), 0u);
+}
+
+TEST(TmxParser, AFileOfCountlessElementsIsRefusedBeforeItIsParsed) {
+  std::string tiles;
+  for (int i = 0; i < (1 << 20); ++i) tiles += "<tile/>";
+  std::string error;
+  EXPECT_FALSE(parse(fx::map(fx::kEmbeddedTileSet, fx::layer("l", "", tiles)), &error));
+  EXPECT_NE(error.find("XML elements"), std::string::npos) << error;
+}
+
 TEST(TmxParser, MalformedMapsAreRefusedWithAReason) {
   const auto raw = fx::littleEndian(fx::kCells);
   auto zlib = fx::deflateBytes(raw, 15);
@@ -186,8 +253,24 @@ TEST(TmxParser, MalformedMapsAreRefusedWithAReason) {
       {"no data", fx::map(ts, R"(<layer name="l" width="4" height="3"/>)"), "has no data"},
       {"infinite", fx::map(ts, fx::layer("l", R"(encoding="csv")", R"(<chunk x="0" y="0"/>)")),
        "infinite maps"},
-      {"huge layer", fx::map(ts, R"(<layer name="l" width="10000" height="10000"><data/></layer>)"),
-       "layer too large"},
+      {"huge layer", fx::map(ts, R"(<layer name="l" width="5000" height="5000"><data/></layer>)"),
+       "hold more than 16777216 cells"},
+      // 4096 x 4096 cells alone fit; the budget is the whole map's.
+      {"layers over the map's budget",
+       fx::map(ts,
+               fx::csvLayer() + R"(<layer name="l" width="4096" height="4096"><data/></layer>)"),
+       "hold more than 16777216 cells"},
+      {"polygon with junk points",
+       fx::map(
+           ts,
+           fx::csvLayer(),
+           R"(<objectgroup name="o"><object id="1" x="0" y="0"><polygon points="0,0 4,x"/></object></objectgroup>)"),
+       "bad points"},
+      {"bad colour key",
+       fx::map(
+           R"(<tileset firstgid="1" tilewidth="32" tileheight="32"><image source="t.png" trans="red"/></tileset>)",
+           ""),
+       "bad \"trans\""},
       {"tileset without picture",
        fx::map(R"(<tileset firstgid="1" tilewidth="32" tileheight="32"/>)", ""), "has no picture"},
       {"missing tsx", fx::map(R"(<tileset firstgid="1" source="nowhere.tsx"/>)", ""),
