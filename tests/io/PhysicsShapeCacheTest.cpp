@@ -178,7 +178,8 @@ TEST_F(PhysicsShapeCacheTest, ResetForgetsShapesAndFiles) {
   EXPECT_NE(cache->findShape("jelly"), nullptr);
 }
 
-TEST_F(PhysicsShapeCacheTest, UnusableFixturesAreLeftOutAndTheRestKept) {
+// A polygon Box2D would refuse goes alone; a value no body can hold takes its fixture.
+TEST_F(PhysicsShapeCacheTest, UnusablePolygonsGoAloneAndUnusableFixturesWhole) {
   const std::string good = polygon({"{ 0,0 }", "{ 32,0 }", "{ 0,32 }"});
   const std::string badFixtures[] = {
       polygon({"{ 0,0 }", "{ 10,10 }", "{ 20,20 }"}),  // collinear
@@ -208,8 +209,84 @@ TEST_F(PhysicsShapeCacheTest, UnusableFixturesAreLeftOutAndTheRestKept) {
   EXPECT_EQ(Log::stopCapture().size(), 6u);
   b2Body* body = newBody();
   ASSERT_TRUE(cache->addFixturesToBody(body, "odd"));
-  ASSERT_EQ(fixtureCount(body), 1);
+  ASSERT_EQ(fixtureCount(body), 4);  // the good polygon of the first three, and the last
   EXPECT_FLOAT_EQ(body->GetFixtureList()->GetDensity(), 3.f);
+}
+
+// Each file holds one bad fixture beside a good square; whatever it holds,
+// loading, adding and stepping never trip a Box2D assertion, the bad one is
+// refused with one line and the square stays.
+TEST_F(PhysicsShapeCacheTest, HostileNumbersNeverReachBox2D) {
+  const std::string square = polygon({"{ -16,-16 }", "{ 16,-16 }", "{ 16,16 }", "{ -16,16 }"});
+  const auto polygonFixture = [](const std::string& material, const std::string& polygons) {
+    return "<dict>" + material +
+           "<key>fixture_type</key><string>POLYGON</string><key>polygons</key><array>" + polygons +
+           "</array></dict>";
+  };
+  const auto circleFixture = [](const std::string& radius, const std::string& position) {
+    return "<dict><key>density</key><real>1</real><key>fixture_type</key><string>CIRCLE</string>"
+           "<key>circle</key><dict><key>radius</key><real>" +
+           radius + "</real><key>position</key><string>" + position + "</string></dict></dict>";
+  };
+  const std::string unit = "<key>density</key><real>1</real>";
+  struct Case {
+    const char* what;
+    std::string fixture;
+    std::string metadata = "";
+  };
+  const Case cases[] = {
+      {"flat triangle far from the origin",
+       polygonFixture(unit, polygon({"{ 30000,30000 }", "{ 30320,30000 }", "{ 30160,30000.02 }"}))},
+      {"collinear far from the origin",
+       polygonFixture(
+           unit, polygon({"{ 30000.3,30000.7 }", "{ 30100.3,30100.7 }", "{ 30200.3,30200.7 }"}))},
+      {"vertex at 1e15", polygonFixture(unit, polygon({"{ 0,0 }", "{ 1e15,0 }", "{ 0,32 }"}))},
+      {"vertex not a number", polygonFixture(unit, polygon({"{ 0,0 }", "{ nan,0 }", "{ 0,32 }"}))},
+      {"density infinite", polygonFixture("<key>density</key><string>inf</string>",
+                                          polygon({"{ 0,0 }", "{ 32,0 }", "{ 0,32 }"}))},
+      {"density 1e30", polygonFixture("<key>density</key><real>1e30</real>",
+                                      polygon({"{ 0,0 }", "{ 32,0 }", "{ 0,32 }"}))},
+      {"negative density", polygonFixture("<key>density</key><real>-1</real>",
+                                          polygon({"{ 0,0 }", "{ 32,0 }", "{ 0,32 }"}))},
+      {"restitution 1e10", polygonFixture(unit + "<key>restitution</key><real>1e10</real>",
+                                          polygon({"{ 0,0 }", "{ 32,0 }", "{ 0,32 }"}))},
+      {"tiny triangle far out",
+       polygonFixture(unit, polygon({"{ 31000,0 }", "{ 31001,0 }", "{ 31000,1 }"}))},
+      {"radius not a number", circleFixture("nan", "{ 0,0 }")},
+      {"radius 1e30", circleFixture("1e30", "{ 0,0 }")},
+      {"tiny circle far out", circleFixture("0.2", "{ 30000,30000 }")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cache->reset();
+    const std::string file = dir.write(
+        "hostile.plist", shapeFile("<key>odd</key><dict><key>fixtures</key><array>" +
+                                       polygonFixture(unit, square) + c.fixture + "</array></dict>",
+                                   c.metadata));
+    Log::startCapture();
+    ASSERT_TRUE(cache->addShapesWithFile(file));
+    EXPECT_EQ(Log::stopCapture().size(), 1u);
+    b2Body* body = newBody();
+    ASSERT_TRUE(cache->addFixturesToBody(body, "odd"));
+    EXPECT_EQ(fixtureCount(body), 1);
+    for (int i = 0; i < 60; ++i) world->Step(1.f / 60, 3, 1);
+    EXPECT_TRUE(std::isfinite(body->GetPosition().y));
+    world->DestroyBody(body);
+  }
+}
+
+TEST_F(PhysicsShapeCacheTest, AnUnusablePixelsPerMetreFallsBackToThirtyTwo) {
+  for (const char* ratio :
+       {"<real>nan</real>", "<real>1e30</real>", "<real>0</real>", "<string>inf</string>"}) {
+    SCOPED_TRACE(ratio);
+    cache->reset();
+    const std::string file =
+        dir.write("ratio.plist", shapeFile(kBodies, std::string("<key>ptm_ratio</key>") + ratio));
+    Log::startCapture();
+    ASSERT_TRUE(cache->addShapesWithFile(file));
+    EXPECT_EQ(Log::stopCapture().size(), 1u);
+    EXPECT_FLOAT_EQ(cache->findShape("plain")->fixtures[0].vertices[1].x, 1.f);  // 32 px
+  }
 }
 
 TEST_F(PhysicsShapeCacheTest, MissingOrEmptyFilesLoadNothing) {
