@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <array>
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/io/Base64.h"
 
 namespace engine {
@@ -11,9 +15,35 @@ namespace {
 constexpr size_t kMaxInflated = 32u * 1024u * 1024u;
 constexpr int kMaxParticlesLimit = 100000;
 
-float number(const ValueMap& map, const char* key, float fallback = 0.f) {
+// The OpenGL blend factors a particle file may name: zero, one and 0x300..0x308.
+bool isBlendFactor(double v) {
+  return v == 0 || v == 1 || (v >= 0x300 && v <= 0x308 && v == std::floor(v));
+}
+
+// A number of the file, or `fallback` when it is missing; a value that is not
+// finite (or not in [min, max]) is refused with one log line and gives the
+// fallback, so that nothing undefined reaches a conversion to int.
+double checkedNumber(const ValueMap& map, const char* key, double fallback, double min = -HUGE_VAL,
+                     double max = HUGE_VAL) {
   const auto it = map.find(key);
-  return it == map.end() || it->second.isNull() ? fallback : it->second.asFloat();
+  if (it == map.end() || it->second.isNull()) return fallback;
+  const double v = it->second.asDouble();
+  if (std::isfinite(v) && v >= min && v <= max) return v;
+  log("particle file: %s \"%s\" is not usable, %g is used", key, it->second.asString().c_str(),
+      fallback);
+  return fallback;
+}
+
+float number(const ValueMap& map, const char* key, float fallback = 0.f) {
+  // Finite doubles beyond a float's range would become infinities.
+  return static_cast<float>(checkedNumber(map, key, fallback, -3.0e38, 3.0e38));
+}
+
+unsigned blendFactor(const ValueMap& map, const char* key, unsigned fallback) {
+  const double v = checkedNumber(map, key, fallback, 0, 0x308);
+  if (isBlendFactor(v)) return static_cast<unsigned>(v);
+  log("particle file: %s %g is no blend factor, %u is used", key, v, fallback);
+  return fallback;
 }
 
 Color4F readColor(const ValueMap& map, const std::string& prefix) {
@@ -58,19 +88,26 @@ std::vector<uint8_t> ParticleConfig::decodeImageData(const std::string& base64) 
   return isCompressed(*bytes) ? inflateAll(*bytes) : *bytes;
 }
 
+float ParticleConfig::rate() const {
+  if (emissionRate > 0.f) return emissionRate;
+  const float lifespan = life > 0.f ? life : life + lifeVar;
+  const float perSecond =
+      lifespan > 0.f ? maxParticles / lifespan : static_cast<float>(maxParticles);
+  return std::isfinite(perSecond) ? perSecond : static_cast<float>(maxParticles);
+}
+
 bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig* out, std::string* error) {
   ParticleConfig c;
-  c.maxParticles = static_cast<int>(number(map, "maxParticles"));
-  if (c.maxParticles <= 0 || c.maxParticles > kMaxParticlesLimit) {
+  c.maxParticles = static_cast<int>(checkedNumber(map, "maxParticles", 0, 0, kMaxParticlesLimit));
+  if (c.maxParticles <= 0) {
     if (error) *error = "maxParticles missing or out of range";
     return false;
   }
   c.duration = number(map, "duration", -1.f);
   c.emissionRate = number(map, "emissionRate");
   c.emitter = number(map, "emitterType") == 1.f ? Emitter::Radius : Emitter::Gravity;
-  const int position = static_cast<int>(number(map, "positionType"));
   c.positionType =
-      position >= 0 && position <= 2 ? static_cast<PositionType>(position) : PositionType::Free;
+      static_cast<PositionType>(static_cast<int>(checkedNumber(map, "positionType", 0, 0, 2)));
   c.angle = number(map, "angle");
   c.angleVar = number(map, "angleVariance");
   c.life = number(map, "particleLifespan");
@@ -101,8 +138,9 @@ bool ParticleConfig::fromValueMap(const ValueMap& map, ParticleConfig* out, std:
   c.endRadiusVar = number(map, "minRadiusVariance");
   c.rotatePerSecond = number(map, "rotatePerSecond");
   c.rotatePerSecondVar = number(map, "rotatePerSecondVariance");
-  c.blendSource = static_cast<unsigned>(number(map, "blendFuncSource", 0x0302));
-  c.blendDestination = static_cast<unsigned>(number(map, "blendFuncDestination", 0x0303));
+  c.blendSource = blendFactor(map, "blendFuncSource", 0x0302);
+  c.blendDestination = blendFactor(map, "blendFuncDestination", 0x0303);
+  c.yCoordFlipped = checkedNumber(map, "yCoordFlipped", 1, -1, 1) < 0;
   if (const auto it = map.find("textureFileName"); it != map.end()) {
     c.textureFileName = it->second.asString();
   }

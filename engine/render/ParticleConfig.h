@@ -27,7 +27,7 @@ struct ParticleConfig {
 
   int maxParticles = 0;
   float duration = -1.f;     // -1: emits forever
-  float emissionRate = 0.f;  // particles per second; 0: maxParticles / life
+  float emissionRate = 0.f;  // particles per second; see ParticleConfig::rate()
   Emitter emitter = Emitter::Gravity;
   PositionType positionType = PositionType::Free;
 
@@ -53,13 +53,25 @@ struct ParticleConfig {
   float endRadius = 0.f, endRadiusVar = 0.f;
   float rotatePerSecond = 0.f, rotatePerSecondVar = 0.f;
 
+  // OpenGL blend factors as the file gives them. The renderer has three
+  // modes (BlendFunc::toMode): a destination of one (1/1 and 770/1) adds;
+  // one/zero replaces; anything else blends by alpha. Premultiplied 1/771
+  // therefore blends by alpha, which is what it shows for our pictures, as
+  // they are loaded with straight alpha.
   unsigned blendSource = 0x0302;       // GL_SRC_ALPHA
   unsigned blendDestination = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
+  /// "yCoordFlipped" -1: the picture is drawn upside down.
+  bool yCoordFlipped = false;
 
   std::string textureFileName;
   /// Decoded textureImageData (PNG bytes), empty when the file has none.
   std::vector<uint8_t> textureImageBytes;
 
+  /// Particles a second: the file's "emissionRate" when it gives one above 0,
+  /// else as the particle designer does, maxParticles over the lifespan
+  /// (lifespan plus its variance when the lifespan is 0; maxParticles a
+  /// second when that is 0 too).
+  float rate() const;
   /// Reads a plist dictionary; false with *error set when it cannot describe an emitter.
   static bool fromValueMap(const ValueMap& map, ParticleConfig* out, std::string* error);
   /// base64 text of gzip- or zlib-compressed or plain bytes; empty when undecodable.

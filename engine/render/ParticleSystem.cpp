@@ -77,9 +77,7 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config, const std::str
   config_ = config;
   uint32_t seed = (gNextSeed.fetch_add(1) * 2654435761u) % kRandomModulus;
   randomState_ = seed == 0 ? 1 : seed;
-  emissionRate_ = config_.emissionRate > 0.f ? config_.emissionRate
-                  : config_.life > 0.f       ? config_.maxParticles / config_.life
-                                             : 0.f;
+  emissionRate_ = config_.maxParticles > 0 ? config_.rate() : 0.f;
   blend_ = BlendFunc{config_.blendSource, config_.blendDestination}.toMode();
   particles_.reserve(static_cast<size_t>(config_.maxParticles));
   if (config_.maxParticles > 0) loadTexture(folder);
@@ -255,7 +253,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     const Color4B color{toByte(p.color.r * tint.r / 255.f), toByte(p.color.g * tint.g / 255.f),
                         toByte(p.color.b * tint.b / 255.f), toByte(p.color.a * opacity)};
     const Vec2 corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-    const Vec2 uvs[4] = {{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}};
+    const float top = config_.yCoordFlipped ? 1.f : 0.f;
+    const Vec2 uvs[4] = {{0.f, 1.f - top}, {1.f, 1.f - top}, {1.f, top}, {0.f, top}};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
       const Vec2 turned{corners[i].x * cs - corners[i].y * sn,

@@ -161,5 +161,118 @@ TEST_F(ParticleTest, MalformedFilesLogAndNeverEmit) {
   }
 }
 
+engine::ValueMap emitterMap(std::initializer_list<std::pair<const char*, double>> fields) {
+  engine::ValueMap map{{"maxParticles", engine::Value(20)},
+                       {"particleLifespan", engine::Value(0.5)}};
+  for (const auto& [key, value] : fields) map[key] = engine::Value(value);
+  return map;
+}
+
+TEST_F(ParticleTest, WithoutAnEmissionRateMaxParticlesSpreadOverTheLifespan) {
+  const struct {
+    const char* what;
+    engine::ValueMap map;
+    float rate;
+  } cases[] = {
+      {"given", emitterMap({{"emissionRate", 5}}), 5.f},
+      {"over the lifespan", emitterMap({}), 40.f},
+      {"lifespan 0: over its variance",
+       emitterMap({{"particleLifespan", 0}, {"particleLifespanVariance", 0.25}}), 80.f},
+      {"no lifespan at all", emitterMap({{"particleLifespan", 0}}), 20.f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ParticleConfig config;
+    ASSERT_TRUE(engine::ParticleConfig::fromValueMap(c.map, &config, nullptr));
+    EXPECT_FLOAT_EQ(config.rate(), c.rate);
+  }
+  // A designer file with lifespan 0 and a variance emits.
+  ParticleSystemQuad* system = ParticleSystemQuad::createWithDictionary(
+      emitterMap({{"particleLifespan", 0}, {"particleLifespanVariance", 0.25}, {"duration", -1}}));
+  scene->addChild(system);
+  for (int i = 0; i < 10; ++i) director->mainLoop(1.f / 60);
+  EXPECT_GT(system->getParticleCount(), 0);
+}
+
+// Numbers no conversion to int may see: each falls back to its default with one line.
+TEST_F(ParticleTest, UnusableNumbersFallBackToTheirDefaultsWithOneLine) {
+  const double nan = std::nan("");
+  const struct {
+    const char* what;
+    engine::ValueMap map;
+    bool usable;
+  } cases[] = {
+      {"maxParticles 3e9", emitterMap({{"maxParticles", 3e9}}), false},
+      {"maxParticles NaN", emitterMap({{"maxParticles", nan}}), false},
+      {"positionType 1e10", emitterMap({{"positionType", 1e10}}), true},
+      {"blend source -1", emitterMap({{"blendFuncSource", -1}}), true},
+      {"blend destination 1e10", emitterMap({{"blendFuncDestination", 1e10}}), true},
+      {"blend destination 0x2000", emitterMap({{"blendFuncDestination", 0x2000}}), true},
+      {"start size infinite", emitterMap({{"startParticleSize", INFINITY}}), true},
+      {"lifespan NaN", emitterMap({{"particleLifespan", nan}}), true},
+      {"speed 1e300", emitterMap({{"speed", 1e300}}), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ParticleConfig config;
+    engine::Log::startCapture();
+    EXPECT_EQ(engine::ParticleConfig::fromValueMap(c.map, &config, nullptr), c.usable);
+    EXPECT_EQ(engine::Log::stopCapture().size(), 1u);
+    if (!c.usable) continue;
+    EXPECT_EQ(config.positionType, engine::ParticleConfig::PositionType::Free);
+    EXPECT_EQ(config.blendSource, 0x0302u);
+    EXPECT_EQ(config.blendDestination, 0x0303u);
+    EXPECT_TRUE(std::isfinite(config.startSize) && std::isfinite(config.life) &&
+                std::isfinite(config.speed));
+  }
+}
+
+TEST_F(ParticleTest, BlendFactorsMapToTheRenderersModes) {
+  const struct {
+    double source, destination;
+    engine::BlendMode mode;
+  } cases[] = {
+      {1, 771, engine::BlendMode::Alpha},  // premultiplied: our pictures carry straight alpha
+      {770, 771, engine::BlendMode::Alpha}, {770, 1, engine::BlendMode::Additive},
+      {1, 1, engine::BlendMode::Additive},  {1, 0, engine::BlendMode::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.source) + "/" + std::to_string(c.destination));
+    ParticleSystemQuad* system = ParticleSystemQuad::createWithDictionary(
+        emitterMap({{"blendFuncSource", c.source}, {"blendFuncDestination", c.destination}}));
+    EXPECT_EQ(system->getBlendMode(), c.mode);
+  }
+}
+
+TEST_F(ParticleTest, YCoordFlippedDrawsThePictureUpsideDown) {
+  std::vector<uint8_t> pixels = solidPixels(4, 4, kRed);
+  for (size_t i = 8 * 4; i < pixels.size(); i += 4)
+    pixels[i] = 0, pixels[i + 2] = 255;  // lower half blue
+  writePicture("halves.png", pixels, 4, 4);
+  for (const double flipped : {1.0, -1.0}) {
+    SCOPED_TRACE(flipped);
+    engine::ValueMap map = emitterMap({{"startParticleSize", 24},
+                                       {"finishParticleSize", -1},
+                                       {"duration", -1},
+                                       {"yCoordFlipped", flipped}});
+    for (const char* colour : {"startColor", "finishColor"}) {
+      for (const char* part : {"Red", "Green", "Blue", "Alpha"})
+        map[std::string(colour) + part] = engine::Value(1.0);
+    }
+    map["textureFileName"] = engine::Value("halves.png");
+    ParticleSystemQuad* system = ParticleSystemQuad::createWithDictionary(map, dir.path());
+    system->setPosition(32, 32);
+    scene->addChild(system);
+    director->mainLoop(1.f / 60);
+    director->mainLoop(1.f / 60);
+    ASSERT_GT(system->getParticleCount(), 0);
+    renderer->clear(kBlack);
+    system->visit(*renderer, engine::AffineTransform::identity());
+    const engine::Color4B top = renderer->readPixels().at(32, 40);
+    EXPECT_EQ(flipped < 0 ? top.b : top.r, 255);
+    system->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace rendertest
