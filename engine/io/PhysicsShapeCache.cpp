@@ -323,6 +323,12 @@ const PhysicsShape* PhysicsShapeCache::findShape(const std::string& name) const 
   return it == shapes_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> PhysicsShapeCache::shapeNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : shapes_) names.push_back(entry.first);
+  return names;
+}
+
 void PhysicsShapeCache::reset() {
   shapes_.clear();
   loadedFiles_.clear();

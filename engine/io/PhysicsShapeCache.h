@@ -60,6 +60,8 @@ class PhysicsShapeCache {
   /// for an unknown name.
   const PhysicsShape* findShape(const std::string& name) const;
   std::size_t shapeCount() const { return shapes_.size(); }
+  /// The names of every shape kept, in order.
+  std::vector<std::string> shapeNames() const;
   /// Forgets every shape and every loaded file.
   void reset();
 
