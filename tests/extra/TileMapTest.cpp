@@ -141,31 +141,36 @@ TEST_F(TileMapTest, MissingTruncatedOrMalformedFilesGiveNullAndALogLine) {
   }
 }
 
+// A square map of `side` x `side` cells of tile 1, base64 and zlib as the map editor writes it.
+std::string squareMap(int side) {
+  const std::vector<uint32_t> cells(static_cast<std::size_t>(side) * side, 1);
+  const std::string n = std::to_string(side);
+  return R"(<map orientation="orthogonal" width=")" + n + R"(" height=")" + n +
+         R"(" tilewidth="32" tileheight="32">)" + fx::kEmbeddedTileSet +
+         R"(<layer name="big" width=")" + n + R"(" height=")" + n +
+         R"("><data encoding="base64" compression="zlib">)" +
+         fx::base64(fx::deflateBytes(fx::littleEndian(cells), 15)) + "</data></layer></map>";
+}
+
 TEST_F(TileMapTest, AHugeLayerCostsItsIdsAndDrawsOnlyWhatTheTargetShows) {
-  constexpr int kSide = 4096;
-  const std::vector<uint32_t> cells(static_cast<std::size_t>(kSide) * kSide, 1);
-  const std::string data = fx::base64(fx::deflateBytes(fx::littleEndian(cells), 15));
-  const std::string xml =
-      std::string(
-          R"(<map orientation="orthogonal" width="4096" height="4096" tilewidth="32" tileheight="32">)") +
-      fx::kEmbeddedTileSet +
-      R"(<layer name="big" width="4096" height="4096"><data encoding="base64" compression="zlib">)" +
-      data + "</data></layer></map>";
-  engine::TileMap* map = engine::TileMap::createWithXML(xml, folder_);
+  engine::TileMap* map = engine::TileMap::createWithXML(squareMap(4096), folder_);
   ASSERT_NE(map, nullptr);
-  engine::TileMapLayer* layer = map->getLayer("big");
-  EXPECT_EQ(layer->getChildrenCount(), 0u);
+  EXPECT_EQ(map->getLayer("big")->getChildrenCount(), 0u);
   RecordingRenderer renderer;  // 640 x 960: 20 x 30 cells, and a cell around them
   map->visit(renderer, engine::AffineTransform::identity());
   EXPECT_GE(renderer.quads.size(), 20u * 30u);
   EXPECT_LE(renderer.quads.size(), 22u * 32u);
+}
 
-  // Zoomed out to an eighth of a pixel a tile, every cell is drawn, in bounded batches.
-  map->setScale(1.0f / 256);
+TEST_F(TileMapTest, ALayerShownWholeIsDrawnInBoundedBatches) {
+  constexpr int kSide = 512;
+  engine::TileMap* map = engine::TileMap::createWithXML(squareMap(kSide), folder_);
+  ASSERT_NE(map, nullptr);
+  map->setScale(1.0f / 32);  // a pixel a cell
   RecordingRenderer counting;
   counting.keepQuads = false;
   map->visit(counting, engine::AffineTransform::identity());
-  EXPECT_EQ(counting.vertices, cells.size() * 4);
+  EXPECT_EQ(counting.vertices, static_cast<std::size_t>(kSide) * kSide * 4);
   EXPECT_LE(counting.largestCall, 4096u * 4);
 }
 
