@@ -323,6 +323,15 @@ void SdlRenderer::clear(Color4B color) {
 void SdlRenderer::present() {
   flush();
   SDL_RenderPresent(renderer_);
+  // A GL driver queues presented frames without bound when nothing waits for
+  // it (memory grows by a frame's commands each time); reading one pixel back
+  // now and then makes it finish what it holds.
+  if (!softwareQuirks_ && ++presentsSinceSync_ >= kPresentsPerSync) {
+    presentsSinceSync_ = 0;
+    uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+  }
 }
 
 bool SdlRenderer::pushTarget(Texture* target) {

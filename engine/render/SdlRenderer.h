@@ -114,6 +114,8 @@ class SdlRenderer : public Renderer {
   std::string videoDriver_;
   uint64_t geometryCalls_ = 0;
   bool softwareQuirks_ = false;
+  static constexpr int kPresentsPerSync = 60;
+  int presentsSinceSync_ = 0;
 
   std::vector<TargetState> targets_;  // back() is current; [0] is the frame
   std::vector<SDL_Vertex> pendingVertices_;
