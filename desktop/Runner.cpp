@@ -179,8 +179,33 @@ void Runner::feedInput(long frame) {
   }
 }
 
+bool Runner::isShotFrame(long frame) const {
+  return !options_.shots.empty() && frame % options_.every == 0;
+}
+
+bool Runner::isLastFrame(long frame) const {
+  return options_.frames && frame + 1 >= *options_.frames;
+}
+
+// A headless run draws only the frames whose picture is taken: drawing reads
+// the game and changes nothing of it, so what the game does is the same.
+bool Runner::drawsFrame(long frame) const {
+  if (!options_.headless || options_.drawAll) return true;
+  return isShotFrame(frame) || (!options_.screenshot.empty() && isLastFrame(frame));
+}
+
+// The running scene drawn after the frame, for a picture the frame did not draw.
+void Runner::drawAfterTheFrame() {
+  engine::SdlRenderer* renderer = g_view->getRenderer();
+  if (!renderer) return;
+  g_view->beginFrame();
+  if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+    scene->visit(*renderer, engine::AffineTransform::identity());
+  }
+}
+
 void Runner::takeShots(long frame) {
-  if (options_.shots.empty() || frame % options_.every != 0) return;
+  if (!isShotFrame(frame)) return;
   std::error_code ec;
   std::filesystem::create_directories(options_.shots, ec);
   char name[64];
@@ -241,24 +266,28 @@ int Runner::run() {
     if (options_.frames && frame >= *options_.frames) break;
     if (!g_view->pollEvents()) break;
     feedInput(frame);
-    g_view->beginFrame();
+    const bool drawn = drawsFrame(frame);
+    director->setRenderer(drawn ? g_view->getRenderer() : nullptr);
+    if (drawn) g_view->beginFrame();
     director->mainLoop(static_cast<float>(options_.dt));
     ++framesRun_;
     takeShots(frame);
     if (director->isEnded()) quit_ = true;
-    if (quit_ || (options_.frames && frame + 1 >= *options_.frames)) {
+    if (quit_ || isLastFrame(frame)) {
+      if (!options_.screenshot.empty() && !drawn) drawAfterTheFrame();
       if (!options_.screenshot.empty() && !g_view->saveScreenshot(options_.screenshot)) {
         std::fprintf(stderr, "candy: cannot write the screenshot '%s'\n",
                      options_.screenshot.c_str());
         shotFailed_ = true;
       }
     }
-    g_view->present();
+    if (drawn) g_view->present();
     if (paced) {
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
       std::this_thread::sleep_until(next);
     }
   }
+  director->setRenderer(g_view->getRenderer());
   const bool dumped = writeDump();
   g_view.reset();
   // An output that was asked for and not written is a failed run.

@@ -22,6 +22,10 @@ class Runner {
   void feedInput(long frame);
   bool writeDump() const;
   void takeShots(long frame);
+  bool isShotFrame(long frame) const;
+  bool isLastFrame(long frame) const;
+  bool drawsFrame(long frame) const;
+  void drawAfterTheFrame();
 
   RunnerOptions options_;
   std::vector<InputEvent> input_;

@@ -194,6 +194,10 @@ bool parseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* out
       opts.headless = true;
       continue;
     }
+    if (flag == "--draw-all") {
+      opts.drawAll = true;
+      continue;
+    }
     const auto it = valueFlags().find(flag);
     if (it == valueFlags().end()) {
       *error = "unknown flag '" + flag + "'";
@@ -216,7 +220,8 @@ bool parseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* out
 }
 
 std::string runnerUsage() {
-  return "usage: candy [--headless] [--frames N] [--dt S] [--size WxH] [--writable DIR]\n"
+  return "usage: candy [--headless] [--draw-all] [--frames N] [--dt S] [--size WxH] [--writable "
+         "DIR]\n"
          "             [--assets DIR] [--lang zh-Hans|zh-Hant|en] [--seed N]\n"
          "             [--clock \"YYYY-MM-DD HH:MM:SS\"] [--input FILE] [--dump FILE]\n"
          "             [--java FILE] [--start play:L|tactics|survival|hub|hub:C|logo|story|menu|\n"

@@ -10,6 +10,7 @@ namespace runner {
 
 struct RunnerOptions {
   bool headless = false;
+  bool drawAll = false;        // headless: draw every frame, not only those whose picture is taken
   std::optional<long> frames;  // run this many frames, then exit 0
   double dt = 1.0 / 60.0;
   int width = 640;
