@@ -14,6 +14,12 @@ class AudioBackend {
 
   /// Decodes and keeps an effect; false with *error when the file cannot be used.
   virtual bool loadEffect(const std::string& path, std::string* error) = 0;
+  /// Starts decoding an effect to be played soon; loadEffect then finishes
+  /// the work (and reports a file that cannot be used). By default it decodes at once.
+  virtual void preloadEffect(const std::string& path) {
+    std::string ignored;
+    loadEffect(path, &ignored);
+  }
   /// Starts a loaded effect under id; false when it cannot start.
   virtual bool playEffect(unsigned id, const std::string& path, bool loop, float pan,
                           float gain) = 0;

@@ -50,7 +50,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     *error = Mix_GetError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up: taking it down joins its device-watching
+    // thread, a fixed wait of about a tenth of a second before the first
+    // frame. It costs nothing while the game plays silently.
     return nullptr;
   }
   // SDL_mixer stores a pause as the tick count at that moment, so a pause
@@ -62,6 +64,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+  stopDecoding();
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -72,8 +75,65 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 bool MixerAudioBackend::loadEffect(const std::string& path, std::string* error) {
+  if (chunks_.count(path)) return true;
+  {
+    std::unique_lock<std::mutex> lock(decodeMutex_);
+    if (decoding_.count(path)) {
+      decodeDone_.wait(lock, [&] { return decoded_.count(path) != 0; });
+      Decoded result = decoded_[path];
+      decoded_.erase(path);
+      decoding_.erase(path);
+      if (!result.chunk) {
+        *error = result.error;
+        return false;
+      }
+      chunks_[path] = result.chunk;
+      return true;
+    }
+  }
   return loadOnce(
       chunks_, path, [](const char* p) { return Mix_LoadWAV(p); }, error);
+}
+
+void MixerAudioBackend::preloadEffect(const std::string& path) {
+  if (chunks_.count(path)) return;
+  std::lock_guard<std::mutex> lock(decodeMutex_);
+  if (decoding_.count(path)) return;
+  decoding_[path] = true;
+  toDecode_.push_back(path);
+  if (!decoder_.joinable()) decoder_ = std::thread([this] { decodeQueued(); });
+  decodeWanted_.notify_one();
+}
+
+void MixerAudioBackend::decodeQueued() {
+  std::unique_lock<std::mutex> lock(decodeMutex_);
+  for (;;) {
+    decodeWanted_.wait(lock, [&] { return stopping_ || !toDecode_.empty(); });
+    if (toDecode_.empty()) return;  // stopping, nothing left
+    const std::string path = toDecode_.front();
+    toDecode_.pop_front();
+    lock.unlock();
+    Decoded result;
+    result.chunk = Mix_LoadWAV(path.c_str());
+    if (!result.chunk) result.error = Mix_GetError();
+    lock.lock();
+    decoded_[path] = result;
+    decodeDone_.notify_all();
+  }
+}
+
+void MixerAudioBackend::stopDecoding() {
+  {
+    std::lock_guard<std::mutex> lock(decodeMutex_);
+    stopping_ = true;
+    toDecode_.clear();  // what was not started is not wanted any more
+  }
+  decodeWanted_.notify_all();
+  if (decoder_.joinable()) decoder_.join();
+  for (auto& [path, result] : decoded_) {
+    if (result.chunk) Mix_FreeChunk(result.chunk);
+  }
+  decoded_.clear();
 }
 
 int MixerAudioBackend::startOnFreeChannel(Mix_Chunk* chunk, bool loop) {

@@ -127,7 +127,14 @@ bool SimpleAudioEngine::loadMusic(const std::string& fullPath) {
 void SimpleAudioEngine::preloadEffect(const std::string& path) {
   record(call("preloadEffect", path));
   const std::string full = resolve(path);
-  if (!full.empty()) loadEffect(full);
+  if (full.empty()) return;
+  // A sound device decodes in the background; a file it cannot use is
+  // reported when the effect is first played.
+  if (backend_->isSilent()) {
+    loadEffect(full);
+  } else {
+    backend_->preloadEffect(full);
+  }
 }
 
 unsigned SimpleAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan,
