@@ -187,6 +187,32 @@ TEST_P(AudioTest, AMissingOrUnplayableFileLogsOnceAndPlaysNothing) {
   EXPECT_NE(audio->playEffect("sound/click.wav"), 0u);
 }
 
+// Preloading hands the decoding to the background: a preloaded effect plays at
+// once when asked, a broken one is reported once (at its first play on a
+// sound device), and ending the engine while effects decode neither hangs nor leaks.
+TEST_P(AudioTest, PreloadedEffectsPlayWhenAskedAndABrokenOneIsReportedOnce) {
+  dir.write("sound/corrupt.wav", "RIFF" + std::string(4096, 'x'));
+  for (int i = 0; i < 8; ++i) dir.write("sound/e" + std::to_string(i) + ".wav", silentWav(0.2));
+  Log::startCapture();
+  for (int i = 0; i < 8; ++i) audio->preloadEffect("sound/e" + std::to_string(i) + ".wav");
+  audio->preloadEffect("sound/corrupt.wav");
+  for (int i = 0; i < 8; ++i) {
+    const unsigned id = audio->playEffect("sound/e" + std::to_string(i) + ".wav", true);
+    EXPECT_NE(id, 0u) << i;
+    EXPECT_EQ(audio->getEffectState(id), EffectState::Playing) << i;
+  }
+  if (!silent()) {  // the silent backend does not decode
+    EXPECT_EQ(audio->playEffect("sound/corrupt.wav"), 0u);
+    EXPECT_EQ(audio->playEffect("sound/corrupt.wav"), 0u);
+  }
+  EXPECT_EQ(Log::stopCapture().size(), silent() ? 0u : 1u);
+
+  for (int i = 0; i < 8; ++i) dir.write("sound/f" + std::to_string(i) + ".wav", silentWav(1.0));
+  for (int i = 0; i < 8; ++i) audio->preloadEffect("sound/f" + std::to_string(i) + ".wav");
+  SimpleAudioEngine::end();
+  EXPECT_NE(SimpleAudioEngine::getInstance()->playEffect("sound/f7.wav"), 0u);
+}
+
 TEST_P(AudioTest, EndStopsEverythingAndTheNextUseMakesANewEngine) {
   const unsigned water = audio->playEffect("sound/water.wav", true);
   audio->playBackgroundMusic("sound/music.wav", true);
