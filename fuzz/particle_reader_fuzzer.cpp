@@ -7,28 +7,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "CheckingRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Renderer.h"
 #include "engine/io/Plist.h"
 #include "engine/render/ParticleSystem.h"
-
-namespace {
-
-class CountingRenderer : public engine::Renderer {
- public:
-  void drawTriangles(engine::Texture*, const engine::Vertex*, int vertexCount, const int* indices,
-                     int indexCount, engine::BlendMode) override {
-    for (int i = 0; i < indexCount; ++i) {
-      if (indices[i] < 0 || indices[i] >= vertexCount) std::abort();
-    }
-  }
-  void pushClip(const engine::Rect&) override {}
-  void popClip() override {}
-  engine::Size targetSize() const override { return engine::Size(640, 960); }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (engine::Log::setQuiet(true), true);
@@ -41,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       engine::ParticleSystem::createWithDictionary(root.asValueMap(), "/nonexistent/");
   if (!system) std::abort();  // a bad file gives a system that never emits, never null
   if (system->getParticleCount() > system->getTotalParticles()) std::abort();
-  CountingRenderer renderer;
+  fuzzing::CheckingRenderer renderer;
   for (int frame = 0; frame < 60; ++frame) {
     system->update(1.f / 60);
     if (system->getParticleCount() > system->getTotalParticles()) std::abort();

@@ -7,27 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "CheckingRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Renderer.h"
 #include "engine/extra/TileMap.h"
-
-namespace {
-
-class CountingRenderer : public engine::Renderer {
- public:
-  void drawTriangles(engine::Texture*, const engine::Vertex*, int vertexCount, const int* indices,
-                     int indexCount, engine::BlendMode) override {
-    for (int i = 0; i < indexCount; ++i) {
-      if (indices[i] < 0 || indices[i] >= vertexCount) std::abort();
-    }
-  }
-  void pushClip(const engine::Rect&) override {}
-  void popClip() override {}
-  engine::Size targetSize() const override { return engine::Size(640, 960); }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (engine::Log::setQuiet(true), true);
@@ -42,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   engine::TileMap* map = engine::TileMap::createWithInfo(std::move(*info));
   if (map) {
-    CountingRenderer renderer;
+    fuzzing::CheckingRenderer renderer;
     map->visit(renderer, engine::AffineTransform::identity());
     map->setScale(1.0f / 64);
     map->setRotation(30);
