@@ -4,22 +4,13 @@
 #include "engine/core/Actions.h"
 #include "engine/render/Sprite.h"
 #include "level/MyCandy.h"
+#include "play/PlayCodes.h"
 
 namespace {
 
 // States (fixed numbers other code writes directly).
-constexpr int kIdle = 0;
-constexpr int kSelected = 1;
-constexpr int kHit = 2;
-constexpr int kDying = 6;
-constexpr int kGiantShrinking = 7;
-constexpr int kStarBurst = 8;
-constexpr int kFadingOut = 12;
-constexpr int kDead = 20;
-constexpr int kIdleLit = 60;
 
 constexpr float kBurstSeconds = 0.5f;
-constexpr float kSparksPending = 100.f;
 constexpr float kPulseStep = 0.05f;
 constexpr float kNormalSegment = 68.f;
 constexpr float kGloveSegment = 125.f;
@@ -32,14 +23,14 @@ void show(engine::Sprite* sprite, bool visible) {
 
 void MyCandy::myCandyRun(float dt) {
   if (candyType > CandyType::kLastDiamond) {
-    if (state != kFadingOut) return;
+    if (state != PieceState::kFadingOut) return;
     if (stateTimer == 0.f) {
       stopAllActions();
       setCascadeOpacityEnabled(true);
       runAction(engine::FadeOut::create(kBurstSeconds));
     }
     stateTimer += dt;
-    if (stateTimer >= kBurstSeconds) state = kDead;
+    if (stateTimer >= kBurstSeconds) state = PieceState::kDead;
     return;
   }
 
@@ -57,47 +48,47 @@ void MyCandy::myCandyRun(float dt) {
   }
 
   switch (state) {
-    case kIdle:
-    case kIdleLit:
+    case PieceState::kIdle:
+    case PieceState::kIdleLit:
       pulseScale = sizeScale;
       stateTime = 0.f;
       stateTimer = 0.f;
       pulseActive = 1;
       show(lineSegmentSprite, false);
       show(lineJointSprite, false);
-      if (state == kIdleLit) {
+      if (state == PieceState::kIdleLit) {
         show(lightSprite, true);
       } else if (!highlightHeld) {
         show(lightSprite, false);
       }
-      if (hitPending) setState(kHit);
+      if (hitPending) setState(PieceState::kHit);
       break;
-    case kSelected:
+    case PieceState::kSelected:
       runSelected(dt);
       break;
-    case kDying:
+    case PieceState::kDying:
       stateTimer += dt;
       if (stateTimer < kBurstSeconds) break;
-      if (bombSprite != nullptr || bomKind != 0) stateTimer = kSparksPending;
+      if (bombSprite != nullptr || bomKind != 0) stateTimer = PieceState::kSparksPending;
       if (hitCount <= 0) {
-        state = kDead;
+        state = PieceState::kDead;
       } else {
-        state = specialKind == CandyKind::kGiant ? kGiantShrinking : kIdle;
+        state = specialKind == CandyKind::kGiant ? PieceState::kShrinking : PieceState::kIdle;
         hitPending = false;
         stateTimer = 0.f;
       }
       break;
-    case kStarBurst:
+    case PieceState::kStarBurst:
       stateTimer += dt;
-      if (stateTimer >= kBurstSeconds) state = kDead;
+      if (stateTimer >= kBurstSeconds) state = PieceState::kDead;
       break;
-    case kFadingOut:
+    case PieceState::kFadingOut:
       if (stateTimer == 0.f) {
         setCascadeOpacityEnabled(true);
         runAction(engine::FadeOut::create(kBurstSeconds));
       }
       stateTimer += dt;
-      if (stateTimer >= kBurstSeconds) state = kDead;
+      if (stateTimer >= kBurstSeconds) state = PieceState::kDead;
       break;
     default:  // the candy run handles the others
       break;
@@ -131,7 +122,7 @@ void MyCandy::runSelected(float dt) {
     handLineLengthAndAngle();
   }
   if (pulseActive == 0 && nextCandy == nullptr && !isLinked) {
-    setState(keepLight ? kIdleLit : kIdle);
+    setState(keepLight ? PieceState::kIdleLit : PieceState::kIdle);
   }
   if (keepLight) show(lightSprite, true);
 }

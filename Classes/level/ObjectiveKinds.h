@@ -13,6 +13,12 @@ constexpr int kMoves = 1;
 constexpr int kCandies = 2;
 constexpr int kScore = 3;
 constexpr int kStarCandies = 4;
+constexpr int kLife = 5;
+constexpr int kGiant = 6;
+constexpr int kFrozen = 7;
+constexpr int kNinja = 8;
+constexpr int kMummy = 9;
+constexpr int kRocks = 10;
 constexpr int kLetThrough = 11;
 constexpr int kKinds = 12;
 /// Kinds from this one on are counted towards the win and have a progress label.

@@ -7,14 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/SimpleAudioEngine.h"
 #include "level/TaskTitleLabel.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MySoundHander.h"
 
 namespace {
-
-constexpr int kFailMoves = 0;
-constexpr int kFailTime = 1;
-constexpr int kFailOverflow = 2;
 
 constexpr int kOverflowFrom = 85;
 constexpr int kLoadCap = 20;
@@ -66,16 +63,17 @@ void PlayScene::judgeOverflow() {
   const int load = overflowLoad();
   int freeCandies = 0;
   for (const MyCandy* piece : boardCandies) {
-    if (piece->candyType <= CandyType::kLastDiamond && piece->getState() == 0) ++freeCandies;
+    if (piece->candyType <= CandyType::kLastDiamond && piece->getState() == PieceState::kIdle)
+      ++freeCandies;
   }
   if (closedBottom && freeCandies + load >= kOverflowFrom) {
-    failReason = kFailOverflow;
+    failReason = FailReason::kOverflow;
     levelLost = true;
     engine::log("超过 85 b_number1:%d    b_number：%d", freeCandies + load, load);
   }
   if (elevatorRider != nullptr && elevatorCandy != nullptr &&
       elevatorCandy->getPositionY() >= kElevatorTopY * GameInfo::get_yScale()) {
-    failReason = kFailOverflow;
+    failReason = FailReason::kOverflow;
     levelLost = true;
     engine::log("电梯超过某个距离 840");
   }
@@ -88,7 +86,7 @@ void PlayScene::handleTaskIsOver(float dt) {
   const int moveLimit = taskTitle[1];
   if (timeLimit != 0 && taskTime >= static_cast<float>(timeLimit)) {
     taskTime = static_cast<float>(timeLimit);
-    failReason = kFailTime;
+    failReason = FailReason::kTime;
     levelLost = true;
     engine::log("超时 失败");
   }
@@ -96,7 +94,7 @@ void PlayScene::handleTaskIsOver(float dt) {
   if (moveLimitWait == 0.f && moveLimit != 0 && taskStepNumber >= moveLimit) {
     taskStepNumber = moveLimit;
     levelLost = true;
-    failReason = kFailMoves;
+    failReason = FailReason::kMoves;
     engine::log("步数用完  失败");
   }
   if (timeLimit == 0 && moveLimit == 0) judgeOverflow();

@@ -8,6 +8,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
@@ -205,7 +206,7 @@ int PlayScene::boardLoad() const {
   int idle = 0;
   for (const MyCandy* piece : boardCandies) {
     obstacles += obstacleLoad(piece->candyType);
-    if (piece->candyType <= CandyType::kLastDiamond && piece->state == 0) ++idle;
+    if (piece->candyType <= CandyType::kLastDiamond && piece->state == PieceState::kIdle) ++idle;
   }
   obstacles = std::min(obstacles, kObstacleLoadCap);
   if (levelId() == 19) obstacles = kLevel19Load;

@@ -7,6 +7,7 @@
 #include "engine/core/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/MyCandy.h"
+#include "play/PlayCodes.h"
 #include "state/GameInfo.h"
 #include "state/MySoundHander.h"
 
@@ -15,7 +16,6 @@ using engine::Vec2;
 namespace {
 constexpr float kTrailScale = 2.f;
 constexpr float kTrailLife = 8.f;
-constexpr int kHitState = 2;
 }  // namespace
 
 FightBall* FightBall::create(const Vec2& start, int bombKind, const Vec2& targetPoint,
@@ -92,7 +92,7 @@ void FightBall::handOver() {
   const bool inPlay = !target->isLinked && (!targetInPlay_ || targetInPlay_(target));
   if (inPlay) {
     passGenerations(target);
-    target->setState(kHitState);
+    target->setState(PieceState::kHit);
     target->bomKind = sparkBombKind;
     target->sparkTargeted = false;
     target->hasBom = true;

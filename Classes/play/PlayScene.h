@@ -6,7 +6,6 @@
 //   PlayScenePhysics.cpp  the physics world, its step, the point query, tilt
 //   overlays/             touch router, menus, win settlement, level-up view
 //   PlaySceneStubs.cpp    least forms of the tools and tutorial
-//   PlaySceneLoopStubs.cpp least forms of the frame, level loading, meters, touch
 
 #include <box2d/box2d.h>
 

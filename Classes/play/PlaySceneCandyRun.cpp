@@ -15,24 +15,16 @@
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "level/ObjectiveKinds.h"
 #include "play/CandyScore.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MySoundHander.h"
 
 namespace {
 
 // States the run carries out.
-constexpr int kIdle = 0;
-constexpr int kSelected = 1;
-constexpr int kHit = 2;
-constexpr int kChainBurst = 3;
-constexpr int kRecolour = 5;
-constexpr int kDying = 6;
-constexpr int kShrinking = 7;
-constexpr int kStarBurst = 8;
-constexpr int kDead = 20;
 
-constexpr float kSparksPending = 100.f;
 constexpr int kBurstZ = 15;
 constexpr int kEffectZ = 200;
 constexpr int kTokenZ = 40;
@@ -42,15 +34,6 @@ constexpr int kShardZ = 30;
 constexpr int kPieceZ = 10;
 
 // Objective counters (indices of taskTitleAt).
-constexpr int kCandiesObjective = 2;
-constexpr int kStarObjective = 4;
-constexpr int kLifeObjective = 5;
-constexpr int kGiantObjective = 6;
-constexpr int kFrozenObjective = 7;
-constexpr int kNinjaObjective = 8;
-constexpr int kMummyObjective = 9;
-constexpr int kRockObjective = 10;
-constexpr int kLetThroughObjective = 11;
 
 bool levelIn(int level, std::initializer_list<int> levels) {
   return std::find(levels.begin(), levels.end(), level) != levels.end();
@@ -105,9 +88,9 @@ void PlayScene::updateCandyRun(float dt) {
     const engine::RefPtr<MyCandy> hold(candy);
     candy->myCandyRun(dt);
     if (!closedBottom && !candy->hitPending) {
-      if (candy->state == kSelected) {
+      if (candy->state == PieceState::kSelected) {
         reenterFromTop(candy);
-      } else if (candy->state == kIdle && sinksOut(candy)) {
+      } else if (candy->state == PieceState::kIdle && sinksOut(candy)) {
         continue;
       }
     }
@@ -142,17 +125,17 @@ bool PlayScene::sinksOut(MyCandy* candy) {
     return true;
   }
   if (candy->bombSprite != nullptr && y <= 150.f * ys()) {
-    candy->state = kHit;
+    candy->state = PieceState::kHit;
     candy->stateTimer = 0.f;
   }
   return false;
 }
 
 void PlayScene::letThrough(MyCandy* candy) {
-  candy->state = kDead;
-  ++taskTitleAt[kLetThroughObjective];
-  if (taskTitle[kLetThroughObjective] > 0 &&
-      taskTitleAt[kLetThroughObjective] <= taskTitle[kLetThroughObjective]) {
+  candy->state = PieceState::kDead;
+  ++taskTitleAt[Objective::kLetThrough];
+  if (taskTitle[Objective::kLetThrough] > 0 &&
+      taskTitleAt[Objective::kLetThrough] <= taskTitle[Objective::kLetThrough]) {
     scorePopUp(*candy);
   }
   const int level = levelId();
@@ -184,19 +167,19 @@ void PlayScene::letThrough(MyCandy* candy) {
 
 void PlayScene::carryOutState(MyCandy* candy, float dt) {
   switch (candy->state) {
-    case kDead:
+    case PieceState::kDead:
       removeDeadCandy(candy);
       break;
-    case kHit:
+    case PieceState::kHit:
       carryOutHit(candy, dt);
       break;
-    case kChainBurst:
+    case PieceState::kChainBurst:
       burstInChain(candy);
       break;
-    case kShrinking:
+    case PieceState::kShrinking:
       updateEffect_4_candy(this, candy, candy->sizeScale, candy->hitCount);
       break;
-    case kRecolour:
+    case PieceState::kRecolour:
       addParticle(*this, "xiaochu.plist", candy->getPosition(), ms(), kBurstZ);
       recolourDiamond(candy);
       break;
@@ -208,23 +191,23 @@ void PlayScene::carryOutState(MyCandy* candy, float dt) {
 void PlayScene::countRemoval(const MyCandy& candy, bool inChainBurst) {
   if (candy.startKind == CandyKind::kPlain) {
     if (candy.candyType <= CandyType::kLastColour && candy.specialKind == CandyKind::kPlain) {
-      ++taskTitleAt[kCandiesObjective];
+      ++taskTitleAt[Objective::kCandies];
     } else if (inChainBurst && candy.candyType == CandyType::kRock) {
-      ++taskTitleAt[kRockObjective];
+      ++taskTitleAt[Objective::kRocks];
     }
     return;
   }
   const int start = candy.startKind;
   if (start >= CandyKind::kStar && start <= CandyKind::kMummyStar && candy.getPositionY() >= 0.f) {
-    ++taskTitleAt[kStarObjective];
+    ++taskTitleAt[Objective::kStarCandies];
   }
-  if (start == CandyKind::kLife) ++taskTitleAt[kLifeObjective];
-  if (start == CandyKind::kNinja) ++taskTitleAt[kNinjaObjective];
+  if (start == CandyKind::kLife) ++taskTitleAt[Objective::kLife];
+  if (start == CandyKind::kNinja) ++taskTitleAt[Objective::kNinja];
 }
 
 void PlayScene::removeDeadCandy(MyCandy* candy) {
   if (candy->isStaticBody) crashElevator();
-  if (candy->stateTimer == kSparksPending) {
+  if (candy->stateTimer == PieceState::kSparksPending) {
     setFlayBall(candy);
   } else if (candy->poolIndex != -1) {
     addNewPoolFirst(candy->poolIndex, candy->getPosition());
@@ -258,9 +241,9 @@ void PlayScene::carryOutHit(MyCandy* candy, float dt) {
     if (candy->hitCount <= 0) burstStar(candy);
   } else if (!candy->hasBom) {
     if (candy->candyType <= CandyType::kLastColour) {
-      candy->state = kChainBurst;
+      candy->state = PieceState::kChainBurst;
     } else if (candy->candyType >= CandyType::kFirstDiamond) {
-      candy->state = kRecolour;
+      candy->state = PieceState::kRecolour;
     }
   } else {
     burstAsBomb(candy);
@@ -275,21 +258,21 @@ void PlayScene::burstStar(MyCandy* candy) {
   std::snprintf(file, sizeof file, "starboom%d.plist", static_cast<int>(lrand48() % 4));
   addParticle(*this, file, at, 1.3f * ms(), kEffectZ);
   candy->stateTimer = 0.f;
-  candy->state = kStarBurst;
+  candy->state = PieceState::kStarBurst;
   for (engine::Sprite* sprite : {candy->candySprite, candy->fixedSprite, candy->kindSprite}) {
     if (sprite != nullptr) sprite->setVisible(false);
   }
 }
 
 void PlayScene::burstAsBomb(MyCandy* candy) {
-  if (candy->candyType == CandyType::kRock) ++taskTitleAt[kRockObjective];
+  if (candy->candyType == CandyType::kRock) ++taskTitleAt[Objective::kRocks];
   if (candy->burstParticle) {
     addParticle(*this, "bomb.plist", candy->getPosition(), 3.f * ms(), kBurstZ);
   }
   if (candy->bombSprite != nullptr) candy->bombSprite->setVisible(false);
   candy->hasBom = false;
   candy->stateTimer = 0.f;
-  candy->state = kDying;
+  candy->state = PieceState::kDying;
   scorePopUp(*candy);
   if (candy->specialKind == CandyKind::kLife) loseLifePoints(candy);
   candy->handEffectDie();
@@ -327,7 +310,8 @@ void PlayScene::burstInChain(MyCandy* candy) {
   if (dies) playRemovalAnimation(candy->getPosition());
   addParticle(*this, "xiaochu.plist", candy->getPosition(), ms(), kBurstZ);
   if (!dies) {
-    candy->state = candy->specialKind == CandyKind::kGiant ? kShrinking : kIdle;
+    candy->state =
+        candy->specialKind == CandyKind::kGiant ? PieceState::kShrinking : PieceState::kIdle;
     candy->stateTimer = 0.f;
     candy->hitPending = false;
     return;
@@ -351,7 +335,7 @@ void PlayScene::playRemovalAnimation(engine::Vec2 at) {
 }
 
 void PlayScene::recolourDiamond(MyCandy* candy) {
-  candy->setState(kIdle);
+  candy->setState(PieceState::kIdle);
   dropFromChain(candy);
   candy->nextCandy = nullptr;
   candy->isLinked = false;
@@ -382,11 +366,11 @@ void PlayScene::handleMySpecial(MyCandy* candy) {
   }
   const bool lostCover = candy->specialKind == CandyKind::kPlain && candy->hitCount == 1;
   if (start == CandyKind::kFrozen && lostCover) {
-    ++taskTitleAt[kFrozenObjective];
+    ++taskTitleAt[Objective::kFrozen];
     candy->startKind = CandyKind::kPlain;
   }
   if (start == CandyKind::kMummy && lostCover) {
-    ++taskTitleAt[kMummyObjective];
+    ++taskTitleAt[Objective::kMummy];
     candy->startKind = CandyKind::kPlain;
     for (const char* file : {"bengdaiboom0.plist", "bengdaiboom1.plist", "bengdaiboom2.plist"}) {
       addParticle(*this, file, candy->getPosition(), 2.f * ms(), kEffectZ);
@@ -427,10 +411,10 @@ void PlayScene::updateEffect_4_candy(engine::Node* parent, MyCandy* candy, float
                                   10, false, nullptr, nullptr, lowGravityFlag);
   if (copy != nullptr) {
     copy->hitCount = count;
-    copy->state = kIdle;
+    copy->state = PieceState::kIdle;
     if (copy->hitCount == 1) {
       copy->hitCount = 0;
-      ++taskTitleAt[kGiantObjective];
+      ++taskTitleAt[Objective::kGiant];
     }
     copy->startKind = CandyKind::kGiant;
     parent->addChild(copy, kPieceZ);

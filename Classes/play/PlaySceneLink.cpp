@@ -12,19 +12,14 @@
 #include "engine/core/Touch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MySoundHander.h"
 
 namespace {
 
-constexpr int kChainRunning = 100;
-constexpr int kDynamiteHeld = 603;
-constexpr int kCubeHeld = 605;
-constexpr int kListDragged = 2008;
 constexpr int kHammerHint = 1004;
 
-constexpr int kSelected = 1;
-constexpr int kHit = 2;
 constexpr int kNoColour = 5;
 constexpr int kGloveChainCap = 8;
 constexpr int kLastLinkSound = 19;
@@ -150,24 +145,24 @@ void PlayScene::linkPicked(MyCandy* candy) {
     if (candy->state != 0) return;
     linkChain.pushBack(candy);
     setChainEnd(candy);
-    candy->setState(kSelected);
+    candy->setState(PieceState::kSelected);
     playLinkSound(0);
     return;
   }
   MyCandy* end = linkChain.back();
-  if (candy->nextCandy == nullptr && candy->state == 0) {
+  if (candy->nextCandy == nullptr && candy->state == PieceState::kIdle) {
     if (isGloveLink && linkChain.size() >= kGloveChainCap) return;
     if (!isSameColor_isNear(end, candy)) return;
     end->nextCandy = candy;
     linkChain.pushBack(candy);
     setChainEnd(candy);
-    candy->setState(kSelected);
+    candy->setState(PieceState::kSelected);
     playLinkSound(std::min(static_cast<int>(linkChain.size()), kLastLinkSound));
     return;
   }
   const std::size_t n = linkChain.size();
-  const bool backsUp = candy->nextCandy != nullptr && candy->state == kSelected && n >= 2 &&
-                       linkChain[n - 2] == candy;
+  const bool backsUp = candy->nextCandy != nullptr && candy->state == PieceState::kSelected &&
+                       n >= 2 && linkChain[n - 2] == candy;
   if (!backsUp) return;
   end->nextCandy = nullptr;
   end->isLinked = false;
@@ -207,7 +202,7 @@ void PlayScene::smashWithHammer(MyCandy* candy) {
     holder->removeFromParentAndCleanup(true);
     MyCandy* victim = target.get();
     if (!isHittableFromOutside(victim)) return;
-    victim->state = kHit;
+    victim->state = PieceState::kHit;
     victim->hasBom = true;
     victim->burstParticle = false;
     if (auto* dust = engine::ParticleSystemQuad::create("chuizi.plist")) {
@@ -269,10 +264,11 @@ void PlayScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
   const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
   touchPoint = point;
   if (threeViewId == -1) {
-    if (gamekey[0] == kChainRunning) TouchBody();
-    if (gamekey[0] == kDynamiteHeld || gamekey[0] == kCubeHeld) toolDragPoint = point;
+    if (gamekey[0] == ActionCode::kChain) TouchBody();
+    if (gamekey[0] == ActionCode::kDynamiteHeld || gamekey[0] == ActionCode::kCubeHeld)
+      toolDragPoint = point;
   }
-  if (gamekey[0] == kListDragged && play_KtPlayList_DataView != nullptr) {
+  if (gamekey[0] == ActionCode::kListDragged && play_KtPlayList_DataView != nullptr) {
     const float y = play_KtPlayList_DataView->getPositionY() + (point.y - play_KtPlayList_FirstY);
     float placed = y;
     if (y <= play_KtPlayList_smallPosY) {
@@ -287,7 +283,7 @@ void PlayScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void PlayScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
   engine::log("按键  拿起 ");
-  if (gamekey[0] == kListDragged)
+  if (gamekey[0] == ActionCode::kListDragged)
     play_KtPlayList_moveY = convertToNodeSpace(touch->getLocation()).y;
   if (gamekey[0] == -1) return;
   gamekey[1] = gamekey[0];

@@ -13,15 +13,16 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "level/ObjectiveKinds.h"
 #include "level/TaskTitleLabel.h"
 #include "play/CandyScore.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
 
 namespace {
 
-constexpr int kChainReleased = 100;
 constexpr int kPraiseZ = 2000;
 constexpr int kBannerZ = 5000;
 constexpr int kTokenZ = 40;
@@ -49,7 +50,6 @@ constexpr std::array<Praise, 4> kPraise = {{
 /// Hints a completed chain closes.
 constexpr std::array<int, 7> kChainHints = {16, 1, 0, 100, 103, 104, 2002};
 constexpr int kLinkHintEntry = 29;
-constexpr int kLetThroughKind = 11;
 constexpr int kTaskLabelZ = 50;
 
 engine::Vec2 design(float x, float y) {
@@ -114,7 +114,7 @@ void hideLines(MyCandy& candy) {
 }
 
 bool isBombCandidate(const MyCandy& piece) {
-  return piece.candyType <= CandyType::kLastColour && piece.state == 0 &&
+  return piece.candyType <= CandyType::kLastColour && piece.state == PieceState::kIdle &&
          piece.bombSprite == nullptr && piece.specialKind == CandyKind::kPlain &&
          piece.poolIndex == -1 && piece.moneyIndex == -1;
 }
@@ -193,7 +193,7 @@ void PlayScene::closeCurrentHint() {
   fadeAndRemove(guideMascot);
   for (engine::Sprite* icon : poolIconVector) icon->setLocalZOrder(33);
   for (engine::Node* node : taskLabels) {
-    if (static_cast<TaskTitleLabel*>(node)->kind != kLetThroughKind) continue;
+    if (static_cast<TaskTitleLabel*>(node)->kind != Objective::kLetThrough) continue;
     node->setLocalZOrder(kTaskLabelZ);
     break;
   }
@@ -201,7 +201,7 @@ void PlayScene::closeCurrentHint() {
 }
 
 void PlayScene::touchHandler(float) {
-  if (gamekey[1] != kChainReleased) return;
+  if (gamekey[1] != ActionCode::kChain) return;
   chainLengthShown = -1;
   guideWaitTime = 0.f;
   const int n = static_cast<int>(linkChain.size());

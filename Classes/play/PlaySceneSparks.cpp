@@ -7,6 +7,7 @@
 
 #include "play/FightBall.h"
 #include "play/MyBoomComboEffect.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 
@@ -24,7 +25,7 @@ bool canBeSparkTarget(const MyCandy* piece, float floorY) {
   const int kind = piece->specialKind;
   const bool fixedStar =
       kind == CandyKind::kStar || kind == CandyKind::kFrozenStar || kind == CandyKind::kMummyStar;
-  return piece->getState() == 0 && piece->candyType <= CandyType::kLastDiamond &&
+  return piece->getState() == PieceState::kIdle && piece->candyType <= CandyType::kLastDiamond &&
          !piece->sparkTargeted && !fixedStar && piece->getPositionY() > floorY;
 }
 

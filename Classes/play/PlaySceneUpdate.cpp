@@ -13,9 +13,11 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "level/ObjectiveKinds.h"
 #include "level/TaskTitleLabel.h"
 #include "play/FightBall.h"
 #include "play/MyEffect.h"
+#include "play/PlayCodes.h"
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
@@ -23,15 +25,6 @@
 using engine::Vec2;
 
 namespace {
-
-constexpr int kMenuOpen = 777;
-constexpr int kInputLocked = -100;
-
-constexpr int kPauseMenu = 0;
-constexpr int kWinMenu = 1;
-constexpr int kLoseMenu = 2;
-constexpr int kContinueOffer = 3;
-constexpr int kFailOverflow = 2;
 
 constexpr float kStartBannerDelay = 3.f;
 constexpr float kAmbientDelay = 1.f;
@@ -60,19 +53,13 @@ constexpr int kToolIconZ = 33;
 constexpr int kTaskLabelZ = 50;
 constexpr int kParticleZ = 200;
 constexpr int kWinBombGlowZ = 10000;
-constexpr int kLetThroughKind = 11;
 constexpr int kCourseEntry = 23;
 constexpr int kCourseDone = 6;
 constexpr int kCourseLevel = 5;
 constexpr int kElevatorHint = 12;
-constexpr int kDynamite = 3;
 constexpr Vec2 kParked{-1000.f, -1000.f};
 
 constexpr int kSurvivalMode = 2;
-constexpr int kPieceIdle = 0;
-constexpr int kPieceSelected = 1;
-constexpr int kPieceHit = 2;
-constexpr int kPieceFading = 12;
 
 // The end sequence of a win, seconds after the win.
 constexpr float kWinGlowFrom = 1.f, kWinGlowTo = 1.5f;
@@ -332,7 +319,7 @@ void PlayScene::runGameLoop(float dt) {
   shakeScreen(dt);
   pool_update(dt);
   poolTouchHandle(dt);
-  if (gamekey[1] == kMenuOpen) openPauseMenu(dt);
+  if (gamekey[1] == ActionCode::kMenuOpen) openPauseMenu(dt);
 
   if (boardShownTime > kBoardSettledTime) runThreeStar(dt);
   updateCandyRun(dt);
@@ -382,7 +369,7 @@ void PlayScene::runGameLoop(float dt) {
 
 void PlayScene::openPauseMenu(float dt) {
   stopPauseSound();
-  secMenuKind = kPauseMenu;
+  secMenuKind = MenuKind::kPause;
   if (pauseButton != nullptr) GameInfo::runJellyAction(pauseButton, GameInfo::get_minScale());
   secSlideIn = true;
   secSlideOut = false;
@@ -505,10 +492,10 @@ void PlayScene::judgeFrame(float dt) {
   }
   int idleCandies = 0;
   for (const MyCandy* piece : boardCandies) {
-    if (isPlainCandyType(piece->candyType) && piece->state == kPieceIdle) ++idleCandies;
+    if (isPlainCandyType(piece->candyType) && piece->state == PieceState::kIdle) ++idleCandies;
   }
   if (idleCandies >= kOverflowCandies) {
-    failReason = kFailOverflow;
+    failReason = FailReason::kOverflow;
     levelLost = true;
   }
 }
@@ -517,7 +504,7 @@ void PlayScene::judgeFrame(float dt) {
 
 void PlayScene::openEndMenu(int kind, float dt) {
   secMenuKind = kind;
-  gamekey[1] = kMenuOpen;
+  gamekey[1] = ActionCode::kMenuOpen;
   pauseOpenTime = 0.f;
   pauseOpenTime += dt;
   secSlideIn = true;
@@ -528,7 +515,7 @@ void PlayScene::openEndMenu(int kind, float dt) {
 void PlayScene::clearNoPlainPieces(bool resetStateTimer) {
   for (MyCandy* piece : boardCandies) {
     if (!isNoPlainCandy(*piece)) continue;
-    piece->state = kPieceFading;
+    piece->state = PieceState::kFadingOut;
     if (resetStateTimer) {
       piece->stateTimer = 0.f;
     } else {
@@ -552,7 +539,7 @@ void PlayScene::runWinSequence(float dt) {
   } else if (t > kWinBurstFrom && t < kWinBurstTo) {
     for (MyCandy* piece : boardCandies) {
       if (piece->bombSprite == nullptr) continue;
-      piece->state = kPieceHit;
+      piece->state = PieceState::kHit;
       piece->stateTimer = 0.f;
       MySoundHander::playSound("sound/bomb.mp3", 1.f, false);
     }
@@ -565,7 +552,7 @@ void PlayScene::runWinSequence(float dt) {
     }
   }
   t += dt;
-  if (t >= kWinMenuAt) openEndMenu(kWinMenu, dt);
+  if (t >= kWinMenuAt) openEndMenu(MenuKind::kWin, dt);
 }
 
 void PlayScene::glowWinBombs() {
@@ -607,7 +594,7 @@ void PlayScene::runFailFlow(float dt) {
       }
     }
     if (t >= kLoseMenuAt) {
-      openEndMenu(kLoseMenu, dt);
+      openEndMenu(MenuKind::kLose, dt);
       t = 0.f;
     }
   }
@@ -617,9 +604,9 @@ void PlayScene::runFailFlow(float dt) {
 void PlayScene::handBackHeldDynamite() {
   if (!isDynamiteHeld) return;
   if (islingshi) {
-    ++temporaryPoolNumber[kDynamite];
+    ++temporaryPoolNumber[Tool::kDynamite];
   } else {
-    ++MyGameData::MyDate_poolNumber[kDynamite];
+    ++MyGameData::MyDate_poolNumber[Tool::kDynamite];
   }
   handlePoolNumberChange();
   isDynamiteHeld = false;
@@ -629,9 +616,9 @@ void PlayScene::handBackHeldDynamite() {
 
 void PlayScene::offerContinue(float dt) {
   for (MyCandy* piece : boardCandies) {
-    if (piece->state == kPieceSelected) piece->state = kPieceIdle;
+    if (piece->state == PieceState::kSelected) piece->state = PieceState::kIdle;
   }
-  openEndMenu(kContinueOffer, dt);
+  openEndMenu(MenuKind::kContinueOffer, dt);
   loseSequenceTime = 0.f;
   engine::SimpleAudioEngine::getInstance()->stopAllEffects();
   MySoundHander::playSound("sound/help.mp3", 1.f, false);
@@ -663,7 +650,7 @@ void PlayScene::runTutorialClock(float dt) {
     if (guideWaitTime >= kHintCheckWait) {
       if (gameMode == 0) cherkGuide();
     } else if (levelId() == kCourseLevel && MyGameData::MyDate_guide[kCourseEntry] != kCourseDone) {
-      gamekey[0] = gamekey[1] = kInputLocked;
+      gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
     }
     return;
   }
@@ -696,7 +683,7 @@ void PlayScene::closeTimedOutHint() {
   guideMascot = nullptr;
   for (engine::Node* node : taskLabels) {
     auto* label = dynamic_cast<TaskTitleLabel*>(node);
-    if (label != nullptr && label->kind == kLetThroughKind) {
+    if (label != nullptr && label->kind == Objective::kLetThrough) {
       label->setLocalZOrder(kTaskLabelZ);
       break;
     }
@@ -718,7 +705,7 @@ void PlayScene::sendHintGift(int tool, bool setWait, bool lockInput) {
     handlePoolNumberChange();
     if (icon != nullptr) icon->runAction(engine::Blink::create(0.5f, 3));
     if (setWait) guideWaitTime = 1.f;
-    if (lockInput) gamekey[0] = gamekey[1] = kInputLocked;
+    if (lockInput) gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
   };
   engine::Sprite* picture = guideGiftIcon;
   guideGiftIcon = nullptr;
