@@ -143,7 +143,8 @@ void ChooiseScene::pageGiftCards(int code) {
   const shop::GiftPage step = shop::giftPageStep(code, giftPageIndex, withAd);
   giftPageIndex = step.index;
   for (int i = 0; i < 4; ++i) giftCardTarget[i] = design(step.x[i], kCardY);
-  if (engine::Sprite* dot = giftPageDots[giftPageIndex]) {
+  engine::Sprite* dot = giftPageDots[giftPageIndex];
+  if (dot != nullptr && giftPageMarker != nullptr) {
     giftPageMarker->runAction(engine::MoveTo::create(0.2f, dot->getPosition()));
   }
   // The front cards swing past their place and back; the others the other way.
@@ -156,8 +157,14 @@ void ChooiseScene::pageGiftCards(int code) {
                                              done));
   };
   if (withAd && adGiftCard != nullptr) slide(adGiftCard, 3, engine::DelayTime::create(0));
-  slide(giftPackCards[0], 0, engine::DelayTime::create(0));
-  slide(giftPackCards[1], 1, engine::DelayTime::create(0));
+  for (int i = 0; i < 2; ++i) {
+    if (giftPackCards[i] != nullptr) slide(giftPackCards[i], i, engine::DelayTime::create(0));
+  }
+  // The last pack's slide frees input; without it nothing may hold the lock.
+  if (giftPackCards[2] == nullptr) {
+    settleGiftCards();
+    return;
+  }
   slide(giftPackCards[2], 2, engine::CallFunc::create([this] { settleGiftCards(); }));
 }
 
@@ -184,8 +191,15 @@ void ChooiseScene::releaseGiftCards() {
     return;
   }
   if (adGiftCard != nullptr) adGiftCard->runAction(engine::MoveTo::create(0.1f, giftCardPos[3]));
-  giftPackCards[0]->runAction(engine::MoveTo::create(0.1f, giftCardPos[0]));
-  giftPackCards[1]->runAction(engine::MoveTo::create(0.1f, giftCardPos[1]));
+  for (int i = 0; i < 2; ++i) {
+    if (giftPackCards[i] != nullptr) {
+      giftPackCards[i]->runAction(engine::MoveTo::create(0.1f, giftCardPos[i]));
+    }
+  }
+  if (giftPackCards[2] == nullptr) {
+    tapGiftCard();
+    return;
+  }
   giftPackCards[2]->runAction(
       engine::Sequence::create(engine::MoveTo::create(0.1f, giftCardPos[2]),
                                engine::CallFunc::create([this] { tapGiftCard(); })));
@@ -208,6 +222,7 @@ void ChooiseScene::tapGiftCard() {
   }
   if (giftPageIndex < 0 || giftPageIndex > 2) return;
   if (MyGameData::MyDate_otherData[kFirstPackTakenSlot + giftPageIndex] != 1) return;
+  if (giftPackCards[giftPageIndex] == nullptr) return;
   giftPackCards[giftPageIndex]->runAction(engine::Sequence::create(
       engine::RotateTo::create(0.05f, -10), engine::RotateTo::create(0.1f, 10),
       engine::RotateTo::create(0.05f, -360)));

@@ -4,6 +4,7 @@
 
 #include "ShopFixture.h"
 #include "engine/render/ClippingRectangleNode.h"
+#include "engine/render/Sprite.h"
 #include "shop/ShopRules.h"
 
 namespace {
@@ -138,4 +139,17 @@ TEST_F(LevelStart, TheHelpPopupClosesOnATapOnlyOnceItHasFadedIn) {
   EXPECT_EQ(hub->gamekey[1], -1);
   EXPECT_EQ(hub->secViewId, 5);  // the dialog stays under it
   EXPECT_EQ(std::vector<int>(chooisePoolId, chooisePoolId + 3), offer);
+}
+
+TEST_F(LevelStart, TheLeavingCarouselFreesOnlyTheDialogsOwnLock) {
+  ChooiseScene* hub = openDialog();
+  ASSERT_TRUE(hub->secGiftShown);
+  tapCode(kClose, "levelStart");
+  wait(0.46f);  // the dialog's close has freed input; the last card still leaves
+  EXPECT_EQ(hub->secViewId, -1);
+  EXPECT_EQ(hub->gamekey[1], -1);
+  hub->gamekey[1] = 288;  // a lock taken after the close, as a shop opening takes one
+  wait(0.1f);
+  EXPECT_EQ(hub->gamekey[1], 288);
+  for (engine::Sprite* card : hub->giftPackCards) EXPECT_EQ(card, nullptr);
 }
