@@ -157,3 +157,40 @@ TEST_F(SecondaryViews, TheMaxLevelNoticeIsBuiltOnlyForTheFiveUpgrades) {
   wait(2.4f);
   EXPECT_EQ(noticesOn(hub), 0);  // each notice removes itself after 2.3 s
 }
+
+TEST_F(SecondaryViews, TheLivesViewAsksTheJavaSideForItsVideoAndShare) {
+  struct Case {
+    const char* language;
+    const char* video;  // the Java method of the rewarded video
+    const char* share;  // the Java method of the share, or null: a notice instead
+  };
+  for (const Case& c :
+       {Case{"en", "showHeyzapAdd", nullptr}, Case{"zh-Hans", "showUMi_flash", "setWxShare"}}) {
+    useLanguage(c.language);
+    setOnline({{"candy_bb", 1}});
+    platform::JavaBridge::setConstant(kActivity, c.video, c.share ? "()V" : "(I)V", false);
+    platform::JavaBridge::setConstant(kActivity, "setWxShare", "(I)V", false);
+    other(kLives) = 3;
+    ChooiseScene* hub = openHub();
+    tapCode(kLivesTile);
+    ASSERT_NE(hub->livesVideoCard, nullptr) << c.language;
+    wait(0.3f);
+    platform::JavaBridge::clearCalls();
+    tapCode(100, "livesView");
+    EXPECT_EQ(GameInfo::getVideoPostion(), 1) << c.language;  // the video grants a life
+    tapCode(2, "livesView");
+    std::vector<std::string> asked;
+    for (const platform::JavaCall& call : platform::JavaBridge::calls()) {
+      if (call.method == c.video || call.method == "setWxShare") asked.push_back(call.method);
+    }
+    std::vector<std::string> expected = {c.video};
+    if (c.share) expected.push_back(c.share);
+    EXPECT_EQ(asked, expected) << c.language;
+    int comingSoon = 0;  // the English notice stands above everything
+    for (engine::Node* child : hub->getChildren()) comingSoon += child->getLocalZOrder() == 2008;
+    EXPECT_EQ(comingSoon, c.share ? 0 : 1) << c.language;
+    GameInfo::setVideoPositon(-1);
+    tapCode(0, "livesView");
+    wait(0.6f);
+  }
+}
