@@ -149,6 +149,7 @@ void ChooiseScene::resetState() {
   guideLayerId = -1;
   guideLayerTime = 0.f;
   currentChooiseScene = this;
+  ++KtPlayList_generation;  // answers asked for by an earlier hub are dropped
   ktViewId = -1;
   ktWorldShown = 0;
   adCardKind = -1;

@@ -40,7 +40,13 @@ class LayerColor;
 class ClippingRectangleNode;
 class Touch;
 class Event;
+class HttpClient;
+class HttpResponse;
 }  // namespace engine
+
+struct KTUserC;
+struct KTErrorC;
+struct KTLeaderboardPaginatorC;
 
 class ChooiseScene;
 
@@ -64,6 +70,19 @@ extern ChooiseScene* currentChooiseScene;
 /// The previewed level's objective targets and their (zeroed) progress.
 extern int taskTitle[12];
 extern int taskTitleAt[12];
+// Leaderboard overlay: board shown (0 stars, 1 tactics, 2 survival), login
+// state, the row container and its avatars, and the list's drag and glide.
+extern int ktplayList_index;
+extern bool KtPlayList_isLogin;
+extern bool KtPlayList_update;
+extern engine::Sprite* KtPlayList_DataView;
+extern engine::RefVector<engine::Sprite> KtPlayList_imgVect;
+extern engine::Sprite* KtPlayList_sendFriend;
+extern float KtPlayList_FirstY, KtPlayList_moveY_first, KtPlayList_moveY;
+extern float KtPlayList_smallPosY, KtPlayList_maxPosY, KtPlayList_moveSpeed;
+/// Grows with every new list, overlay and hub: an answer asked for under an
+/// older value is dropped.
+extern int KtPlayList_generation;
 /// Fields of the previewed level's seven files.
 extern std::vector<std::string> tdata_backstage, tdate_candydata, tdata_candynext, tdata_candystar,
     tdata_candystone, tdata_candynumber, tdata_isbottom;
@@ -220,6 +239,19 @@ class ChooiseScene : public engine::Layer {
   /// The list follows a finger that pressed in it; the release starts the glide.
   void dragLeaderboardList(float y);
   void releaseLeaderboardList(float y);
+  void showFriendsFaces(bool friends);
+  void selectBoard(int board);
+  void closeLeaderboardPanel();
+  void glideLeaderboardList();
+  void requestRanking(bool friends);
+  /// Result of a ranking request (the SDK's page is copied and handled on the main thread).
+  static void globalLeaderboardCallback(bool success, const char* boardId,
+                                        KTLeaderboardPaginatorC* page, KTErrorC* error);
+  static void showLoginViewCallback(bool success, KTUserC* user, KTErrorC* error);
+  void buildRankingRows(const std::vector<KTUserC>& users);
+  /// Downloads row `row`'s avatar for the hub that is current now.
+  static void getHttpImg(const std::string& address, int row);
+  void httpCallBack(engine::HttpClient* client, engine::HttpResponse* response);
   void closeKtPlayListView();
 
   // =========================================================================

@@ -74,6 +74,15 @@ Json::Value HubDump(ChooiseScene& hub) {
   out["secViewId"] = hub.secViewId;
   out["sixViewId"] = hub.sixViewId;
   out["isStartGame"] = hub.isStartGame;
+  const int pending = hub.gamekey[0];
+  out["unlockPending"] = pending == -500 || pending == -600 || pending == -700 ? pending : -1;
+  out["ratingShown"] = hub.pingjiaViewId == 1;
+  Json::Value board;
+  board["open"] = hub.ktViewId != -1;
+  board["board"] = ktplayList_index;
+  board["list"] = hub.ktWorldShown == 1 ? "world" : "friends";
+  board["rows"] = static_cast<Json::UInt64>(KtPlayList_imgVect.size());
+  out["leaderboard"] = board;
   AddShopSideDump(hub, out);
   // How far the page in front stands from its resting place (frame pixels).
   const engine::Sprite* front = hub.mapItems[mapPageArt[sceneIndex]];

@@ -1,0 +1,196 @@
+// The hub's leaderboard overlay: rows from the KTPlay stand-in's boards, the
+// score decoding, stale answers dropped, and avatars downloaded from a
+// loopback server through the engine's web client.
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "hub/AvatarServer.h"
+#include "hub/HubFixture.h"
+#include "hub/KtBoardEntry.h"
+#include "platform/KTPlay.h"
+
+namespace {
+
+std::vector<KTUserC> players(int n, const std::string& avatar = "") {
+  std::vector<KTUserC> users;
+  for (int i = 0; i < n; ++i) {
+    KTUserC user;
+    user.nickname = "player" + std::to_string(i);
+    user.score = std::to_string((20 - i) * 1000 + 105);
+    user.avatarUrl = avatar;
+    users.push_back(user);
+  }
+  return users;
+}
+
+/// A 40 x 40 PNG as bytes.
+std::string pngBytes(const std::filesystem::path& folder) {
+  std::vector<uint8_t> pixels(40 * 40 * 4, 200);
+  auto* image = new engine::Image();
+  EXPECT_TRUE(image->initWithRawData(pixels.data(), 40, 40));
+  const std::string path = (folder / "avatar.png").string();
+  EXPECT_TRUE(image->saveToFile(path));
+  image->release();
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class LeaderboardTest : public HubTest {
+ protected:
+  void SetUp() override {
+    HubTest::SetUp();
+    GameInfo::setDeviceLanguageForDesktop("zh-Hans");  // the overlay is the Chinese build's
+    GameInfo::initGameInfo({640.f, 960.f});
+    platform::KTPlayScript::reset();
+    platform::KTPlayScript::setLoggedIn(true);
+  }
+  void TearDown() override {
+    platform::KTPlayScript::reset();
+    HubTest::TearDown();
+  }
+
+  /// Opens the overlay from the map's star badge and waits for its first list.
+  ChooiseScene* openOverlay() {
+    ChooiseScene* hub = openHub();
+    wait(0.6f);
+    tap(320.f, 330.f);
+    wait(1.f);
+    return hub;
+  }
+
+  /// Runs frames until `done` holds (the web client answers on its own thread).
+  template <typename Done>
+  static bool waitFor(Done done) {
+    for (int i = 0; i < 300 && !done(); ++i) {
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+  }
+};
+
+}  // namespace
+
+TEST(KtBoardEntryTest, ScoresDecodeByBoard) {
+  struct Case {
+    int board;
+    const char* text;
+    int shown, chapter, level;
+  };
+  for (const Case c : {Case{0, "12305", 12, 3, 5}, Case{0, "+7abc", 0, 0, 7}, Case{0, "", 0, 0, 0},
+                       Case{0, "-4000", 0, 0, 0}, Case{1, "42", 42, 0, 0}, Case{2, "0", 0, 0, 0},
+                       Case{2, "-3", 0, 0, 0}, Case{1, "99999999999999999999", INT_MAX, 0, 0},
+                       Case{2, "x9", 0, 0, 0}}) {
+    const KtBoardEntry entry = KtBoardEntry::decode(c.board, c.text);
+    EXPECT_EQ(entry.shown, c.shown) << c.text;
+    EXPECT_EQ(entry.chapter, c.chapter) << c.text;
+    EXPECT_EQ(entry.level, c.level) << c.text;
+  }
+}
+
+TEST_F(LeaderboardTest, OpeningAsksOnceForTheStarsWorldListAndBuildsItsRows) {
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(8));
+  ChooiseScene* hub = openOverlay();
+  EXPECT_EQ(hub->ktViewId, 5);
+  const auto requests = platform::KTPlayScript::boardRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].leaderboardId, "KtPlayList");
+  EXPECT_FALSE(requests[0].friends);
+  EXPECT_EQ(requests[0].count, 100);
+  EXPECT_EQ(KtPlayList_imgVect.size(), 8u);
+  EXPECT_FLOAT_EQ(KtPlayList_maxPosY - KtPlayList_smallPosY, 2 * 66.f);
+  EXPECT_EQ(hub->gamekey[0], -1);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
+
+TEST_F(LeaderboardTest, ShortListsCannotMoveAndTheCloseFreesTheHub) {
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(6));
+  ChooiseScene* hub = openOverlay();
+  EXPECT_FLOAT_EQ(KtPlayList_maxPosY, KtPlayList_smallPosY);
+  ASSERT_TRUE(tapCode(hub, 2010));
+  wait(0.6f);
+  EXPECT_EQ(hub->ktViewId, -1);
+  EXPECT_EQ(KtPlayList_DataView, nullptr);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
+
+TEST_F(LeaderboardTest, AnAnswerForAnotherBoardOrAClosedOverlayIsDropped) {
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(8));
+  ChooiseScene* hub = openOverlay();
+  KTLeaderboardPaginatorC stale;
+  stale.leaderboardId = "CSKtPlayList";
+  stale.users = players(3);
+  ChooiseScene::globalLeaderboardCallback(true, "CSKtPlayList", &stale, nullptr);
+  frames(2);
+  EXPECT_EQ(KtPlayList_imgVect.size(), 8u);
+
+  ASSERT_TRUE(tapCode(hub, 2010));
+  wait(0.6f);
+  ChooiseScene::globalLeaderboardCallback(true, "KtPlayList", &stale, nullptr);
+  frames(2);
+  EXPECT_EQ(KtPlayList_DataView, nullptr);
+}
+
+TEST_F(LeaderboardTest, LoggedOutTheFriendsFaceShowsTheLoginPrompt) {
+  platform::KTPlayScript::setLoggedIn(false);
+  platform::KTPlayScript::setEnabled(true);
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(2));
+  ChooiseScene* hub = openOverlay();
+  ASSERT_NE(hub->ktLoginTip, nullptr);
+  EXPECT_FALSE(hub->ktLoginTip->isVisible());
+  ASSERT_TRUE(tapCode(hub, 1004));
+  frames(1);
+  EXPECT_TRUE(hub->ktLoginTip->isVisible());
+  EXPECT_EQ(KtPlayList_DataView, nullptr);
+  platform::KTPlayScript::queueLoginResult(true);
+  ASSERT_TRUE(tapCode(hub, 1006));
+  wait(0.2f);
+  EXPECT_TRUE(KtPlayList_isLogin);
+  EXPECT_EQ(hub->ktLoginTip, nullptr);
+  EXPECT_TRUE(platform::KTPlayScript::boardRequests().back().friends);
+}
+
+TEST_F(LeaderboardTest, AvatarsComeFromTheWebAndBadOnesKeepThePlaceholder) {
+  hubtest::AvatarServer server;
+  server.route("/a.png", pngBytes(writable_));
+  server.route("/text", "this is no picture");
+  server.route("/huge", std::string(300 * 1024, 'x'));
+  std::vector<KTUserC> users = players(5);
+  users[0].avatarUrl = server.url("/a.png");
+  users[1].avatarUrl = server.url("/text");
+  users[2].avatarUrl = server.url("/huge");
+  users[3].avatarUrl = "file:///etc/hostname";
+  users[4].avatarUrl = "";
+  platform::KTPlayScript::setBoard("KtPlayList", false, users);
+  openOverlay();
+  ASSERT_TRUE(waitFor([&] { return server.served() >= 3; }));
+  ASSERT_TRUE(waitFor([] { return !KtPlayList_imgVect[0]->getTexture()->isPlaceholder(); }));
+  frames(5);
+  engine::Sprite* fetched = KtPlayList_imgVect[0];
+  EXPECT_EQ(fetched->getTexture()->getPixelsWide(), 40);
+  EXPECT_FLOAT_EQ(fetched->getContentSize().width * fetched->getScaleX(), 96.f * 0.5f);
+  for (std::size_t row = 1; row < 5; ++row) {
+    EXPECT_EQ(KtPlayList_imgVect[row]->getTexture()->getPixelsWide(), 96) << row;
+  }
+  EXPECT_EQ(server.served(), 3) << "only web addresses are fetched";
+}
+
+TEST_F(LeaderboardTest, ALateAvatarForAHubThatIsGoneIsDropped) {
+  hubtest::AvatarServer server;
+  server.route("/slow.png", pngBytes(writable_), 300);
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(1, server.url("/slow.png")));
+  openOverlay();
+  ASSERT_EQ(KtPlayList_imgVect.size(), 1u);
+  ChooiseScene* next = openHub();  // the overlay's hub is replaced before the answer
+  ASSERT_TRUE(waitFor([&] { return server.served() >= 1; }));
+  wait(0.3f);
+  EXPECT_EQ(RunningHub(), next);
+  EXPECT_EQ(next->ktViewId, -1);
+}
