@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +63,8 @@ struct ToolRun {
 };
 
 ToolRun runTool(const Lines& table, const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("candy_levelgen_" + name);
+  const fs::path dir =
+      fs::temp_directory_path() / ("candy_levelgen_" + std::to_string(::getpid()) + "_" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "levels.csv") << [&] {
