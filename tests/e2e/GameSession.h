@@ -1,0 +1,306 @@
+#pragma once
+// The whole game in this process, set up and stepped the way the runner does
+// it (same launch, start point, frame order and dump), so a test can look at
+// the dump after any frame and decide the next tap, as a player would. Every
+// event it feeds is kept as a runner input line, so the same run can be
+// replayed through build/bin/candy with --input.
+//
+// Buttons are found by their code in the dump's hitAreas; chains by the
+// dumped board. One session per test process: the game's state is static.
+
+#include <SDL2/SDL.h>
+#include <cxxabi.h>
+#include <json/json.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "desktop/GameHooks.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/GLView.h"
+#include "platform/JavaBridge.h"
+
+namespace e2e {
+
+struct SessionOptions {
+  std::string start = "logo";
+  int width = 640;
+  int height = 960;
+  double dt = 0.05;
+  long seed = 1;
+  std::string clock = "2026-05-01 10:00:00";
+  std::string lang = "en";
+  std::string writable;  // empty: a fresh folder named after the test
+  /// Test: the software renderer with stable pixels (screenshots);
+  /// Headless: the fast renderer (the logic is the same, only pixels differ).
+  engine::RenderMode mode = engine::RenderMode::Headless;
+};
+
+/// A live row of a touch-down table as dumped.
+struct HitRow {
+  std::string section;  // "hub", "play", "menu", ...
+  std::string view;
+  double x = 0, y = 0, w = 0, h = 0;
+  double centreX() const { return x + w / 2; }
+  double centreY() const { return y + h / 2; }
+};
+
+class GameSession {
+ public:
+  explicit GameSession(SessionOptions options) : options_(std::move(options)) {
+    engine::Log::setQuiet(true);
+    if (options_.writable.empty()) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      const auto dir = std::filesystem::path(CANDY_BINARY_DIR) / "e2e-tmp" /
+                       (std::string(info->test_suite_name()) + "." + info->name());
+      std::filesystem::remove_all(dir);
+      options_.writable = dir.string() + "/";
+    }
+    std::filesystem::create_directories(options_.writable);
+    if (options_.mode == engine::RenderMode::Headless) {
+      // The suite's environment pins the software renderer; the fast one is
+      // enough where no picture is compared.
+      unsetenv("SDL_VIDEODRIVER");
+      unsetenv("SDL_RENDER_DRIVER");
+    }
+    engine::Clock::setFixed(options_.clock);
+    srand48(options_.seed);
+    auto* files = engine::FileUtils::getInstance();
+    files->setWritablePath(options_.writable);
+    files->setSearchPaths({std::string(CANDY_BINARY_DIR) + "/assets/"});
+    runner::setDeviceLanguage(options_.lang);
+    const engine::Size size(static_cast<float>(options_.width),
+                            static_cast<float>(options_.height));
+    view_ = engine::GLView::create("My Game", size, options_.mode);
+    engine::Director::getInstance()->setFrameSize(size);
+    launched_ = runner::launchGame();
+    std::string error;
+    started_ = launched_ && runner::enterStart(options_.start, &error);
+    if (!started_) ADD_FAILURE() << "the game did not start at " << options_.start << ": " << error;
+  }
+
+  ~GameSession() { view_.reset(); }
+
+  bool ok() const { return started_; }
+  long frame() const { return frame_; }
+  const std::string& writable() const { return options_.writable; }
+  const SessionOptions& options() const { return options_; }
+  /// Every event fed so far, as runner input lines.
+  const std::string& inputScript() const { return script_; }
+  /// The runner's flags that repeat this session frame for frame.
+  std::string runnerFlags() const {
+    char dt[32];
+    std::snprintf(dt, sizeof dt, "%.17g", options_.dt);
+    return "--headless --start " + options_.start + " --size " + std::to_string(options_.width) +
+           "x" + std::to_string(options_.height) + " --dt " + dt + " --seed " +
+           std::to_string(options_.seed) + " --clock '" + options_.clock + "' --lang " +
+           options_.lang;
+  }
+
+  /// Runs `frames` frames: the queued input, then the director's frame.
+  void step(int frames = 1) {
+    auto* director = engine::Director::getInstance();
+    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+      view_->pollEvents();
+      for (const Pending& p : pending_) director->queueTouch(p.phase, p.at);
+      pending_.clear();
+      view_->beginFrame();
+      director->mainLoop(static_cast<float>(options_.dt));
+      ++frame_;
+      if (!shotPath_.empty() && i + 1 == frames) {
+        shotOk_ = view_->saveScreenshot(shotPath_);
+        shotPath_.clear();
+      }
+      view_->present();
+    }
+  }
+
+  /// Steps up to `limit` frames until `done` holds for the dump; false when it never did.
+  bool stepUntil(const std::function<bool(const Json::Value&)>& done, int limit, int every = 2) {
+    for (int n = 0; n < limit; n += every) {
+      if (done(dump())) return true;
+      step(every);
+    }
+    return done(dump());
+  }
+
+  /// The frame the next step() draws, written as a picture when that step ends.
+  bool stepAndShoot(const std::string& path) {
+    shotPath_ = path;
+    shotOk_ = false;
+    step(1);
+    return shotOk_;
+  }
+
+  engine::GLView& view() { return *view_; }
+
+  /// The runner's dump of the current state.
+  Json::Value dump() const {
+    Json::Value out(Json::objectValue);
+    out["frames"] = static_cast<Json::Int64>(frame_);
+    out["scene"] = runningSceneClass();
+    Json::Value missing(Json::arrayValue);
+    for (const auto& f : engine::FileUtils::getInstance()->missingFiles()) missing.append(f);
+    out["missingFiles"] = missing;
+    out["javaCalls"] = platform::JavaBridge::callsAsJson();
+    runner::addGameDump(out);
+    return out;
+  }
+
+  /// The `nth` live row with `code` (and of `view` when given) in any section.
+  static std::optional<HitRow> findRow(const Json::Value& dump, int code,
+                                       const std::string& view = "", int nth = 0) {
+    for (const std::string& section : dump.getMemberNames()) {
+      if (!dump[section].isObject()) continue;
+      const Json::Value& rows = dump[section]["hitAreas"];
+      if (!rows.isArray()) continue;
+      for (const Json::Value& row : rows) {
+        if (row["code"].asInt() != code) continue;
+        if (!view.empty() && row["view"].asString() != view) continue;
+        if (nth-- > 0) continue;
+        return HitRow{section,
+                      row["view"].asString(),
+                      row["x"].asDouble(),
+                      row["y"].asDouble(),
+                      row["w"].asDouble(),
+                      row["h"].asDouble()};
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// Finger down on the row's centre now, up one frame later.
+  void tap(double x, double y) {
+    press(engine::TouchPhase::Began, "down", x, y);
+    step(1);
+    press(engine::TouchPhase::Ended, "up", x, y);
+    step(1);
+  }
+
+  /// Taps the `nth` live row of `code`; false (and nothing fed) when there is none.
+  bool tapCode(int code, const std::string& view = "", int nth = 0) {
+    const auto row = findRow(dump(), code, view, nth);
+    if (!row) return false;
+    tap(row->centreX(), row->centreY());
+    return true;
+  }
+
+  /// Waits up to `limit` frames for a live row of `code`, then taps it.
+  bool waitAndTap(int code, const std::string& view = "", int limit = 200, int nth = 0) {
+    if (!stepUntil([&](const Json::Value& d) { return findRow(d, code, view, nth).has_value(); },
+                   limit))
+      return false;
+    return tapCode(code, view, nth);
+  }
+
+  /// Draws a chain through touching idle candies of one colour on the dumped
+  /// board (at least 3, at most `longest`); false when the board holds none.
+  bool drawChain(std::size_t longest = 6) {
+    const std::vector<Json::Value> chain = findChain(dump()["play"]["boardCandies"], longest);
+    if (chain.size() < 3) return false;
+    press(engine::TouchPhase::Began, "down", chain[0]["x"].asDouble(), chain[0]["y"].asDouble());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+      press(engine::TouchPhase::Moved, "move", chain[i]["x"].asDouble(), chain[i]["y"].asDouble());
+    step(1);
+    press(engine::TouchPhase::Ended, "up", chain.back()["x"].asDouble(),
+          chain.back()["y"].asDouble());
+    step(1);
+    return true;
+  }
+
+  /// A path of touching idle colour candies of one type, found depth first.
+  static std::vector<Json::Value> findChain(const Json::Value& board, std::size_t longest) {
+    std::vector<Json::Value> pieces;
+    for (const Json::Value& p : board) {
+      // Plain colour candies only: diamond candies, rocks and barriers have
+      // rules of their own.
+      if (p["state"].asInt() == 0 && p["candyType"].asInt() <= 4 && p["colorIndex"].asInt() < 5 &&
+          p["specialKind"].asInt() == 0 && p["y"].asDouble() > 0)
+        pieces.push_back(p);
+    }
+    std::vector<std::size_t> best, path;
+    std::vector<bool> used(pieces.size(), false);
+    const std::function<void()> extend = [&]() {
+      if (path.size() > best.size()) best = path;
+      if (best.size() >= longest) return;
+      const Json::Value& end = pieces[path.back()];
+      for (std::size_t i = 0; i < pieces.size() && best.size() < longest; ++i) {
+        if (used[i] || !touching(end, pieces[i])) continue;
+        used[i] = true;
+        path.push_back(i);
+        extend();
+        path.pop_back();
+        used[i] = false;
+      }
+    };
+    for (std::size_t i = 0; i < pieces.size() && best.size() < longest; ++i) {
+      used[i] = true;
+      path = {i};
+      extend();
+      used[i] = false;
+    }
+    std::vector<Json::Value> out;
+    for (std::size_t i : best) out.push_back(pieces[i]);
+    return out;
+  }
+
+ private:
+  struct Pending {
+    engine::TouchPhase phase;
+    engine::Vec2 at;
+  };
+
+  static bool touching(const Json::Value& a, const Json::Value& b) {
+    if (a["candyType"].asInt() != b["candyType"].asInt()) return false;
+    const double dist =
+        std::hypot(a["x"].asDouble() - b["x"].asDouble(), a["y"].asDouble() - b["y"].asDouble());
+    // Well inside the link rule's reach: the pieces are in contact.
+    return dist <= a["radius"].asDouble() + b["radius"].asDouble() + 6;
+  }
+
+  void press(engine::TouchPhase phase, const char* kind, double x, double y) {
+    pending_.push_back({phase, engine::Vec2(static_cast<float>(x), static_cast<float>(y))});
+    char line[96];
+    std::snprintf(line, sizeof line, "%ld %s %.9g %.9g\n", frame_, kind, static_cast<float>(x),
+                  static_cast<float>(y));
+    script_ += line;
+  }
+
+  static std::string runningSceneClass() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "";
+    const auto& children = scene->getChildren();
+    const std::type_info& type = children.empty() ? typeid(*scene) : typeid(*children.front());
+    int status = 0;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && out) ? out : type.name();
+    std::free(out);
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+  }
+
+  SessionOptions options_;
+  std::unique_ptr<engine::GLView> view_;
+  std::vector<Pending> pending_;
+  std::string script_;
+  std::string shotPath_;
+  bool shotOk_ = false;
+  long frame_ = 0;
+  bool launched_ = false;
+  bool started_ = false;
+};
+
+}  // namespace e2e
