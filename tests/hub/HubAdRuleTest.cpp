@@ -5,6 +5,7 @@
 #include <map>
 
 #include "hub/HubFixture.h"
+#include "play/PlaySceneRunner.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ TEST_F(HubTest, InterstitialsFollowTheLevelStartCount) {
     wait(1.1f);
     ASSERT_EQ(RunningHub(), nullptr);
     EXPECT_EQ(interstitialsShown(), afterStart);
+    // Leaving the level frees its world, as the play scene's way back does.
+    if (PlayScene* play = RunningPlayScene()) play->releasePhysicsWorld();
     ChooiseScene::setAB(0);
     ChooiseScene::setBa(1);
     ChooiseScene::setADD(1);
