@@ -194,3 +194,35 @@ TEST_F(LeaderboardTest, ALateAvatarForAHubThatIsGoneIsDropped) {
   EXPECT_EQ(RunningHub(), next);
   EXPECT_EQ(next->ktViewId, -1);
 }
+
+TEST_F(LeaderboardTest, TheListFollowsTheFingerWithinItsLimitsAndGlidesOn) {
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(10));
+  ChooiseScene* hub = openOverlay();
+  ASSERT_NE(KtPlayList_DataView, nullptr);
+  const float low = KtPlayList_smallPosY;
+  ASSERT_FLOAT_EQ(KtPlayList_maxPosY, low + 4 * 66.f);
+  // A press and release in one place: no glide, input free on the next frame.
+  tap(320.f, 480.f);
+  frames(1);
+  EXPECT_EQ(hub->gamekey[1], -1);
+  EXPECT_FLOAT_EQ(KtPlayList_DataView->getPositionY(), low);
+  // Dragged up 500: held at the upper limit; then a glide that stays there.
+  touch(engine::TouchPhase::Began, 320.f, 300.f);
+  frames(1);
+  touch(engine::TouchPhase::Moved, 320.f, 800.f);
+  frames(1);
+  EXPECT_FLOAT_EQ(KtPlayList_DataView->getPositionY(), KtPlayList_maxPosY);
+  touch(engine::TouchPhase::Ended, 320.f, 800.f);
+  wait(0.6f);
+  EXPECT_FLOAT_EQ(KtPlayList_DataView->getPositionY(), KtPlayList_maxPosY);
+  EXPECT_EQ(hub->gamekey[1], -1);
+  // Dragged down a little: the glide carries on downwards and stops at the lower limit.
+  touch(engine::TouchPhase::Began, 320.f, 500.f);
+  frames(1);
+  touch(engine::TouchPhase::Moved, 320.f, 480.f);
+  frames(1);
+  touch(engine::TouchPhase::Ended, 320.f, 480.f);
+  wait(1.f);
+  EXPECT_FLOAT_EQ(KtPlayList_DataView->getPositionY(), low);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
