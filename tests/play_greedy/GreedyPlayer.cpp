@@ -50,19 +50,38 @@ bool mayStartOrExtend(const MyCandy& candy) {
          candy.getParent() != nullptr;
 }
 
+bool isStarPiece(const MyCandy& candy) {
+  return candy.specialKind == CandyKind::kStar || candy.specialKind == CandyKind::kFrozenStar ||
+         candy.specialKind == CandyKind::kMummyStar;
+}
+
 struct Search {
   PlayScene& scene;
   const std::vector<MyCandy*>& pieces;
   int maxLength;
+  bool preferStars;
   std::vector<MyCandy*> path;
   std::vector<MyCandy*> best;
+  int bestValue = 0;
   int budget = kSearchBudget;
 
+  /// Length, and with preferStars far more for every pinned star candy in it.
+  int valueOf(const std::vector<MyCandy*>& chain) const {
+    int value = static_cast<int>(chain.size());
+    if (preferStars && chain.size() >= 3) {
+      for (const MyCandy* candy : chain) value += isStarPiece(*candy) ? 100 : 0;
+    }
+    return value;
+  }
+
   void extend() {
-    if (path.size() > best.size()) best = path;
-    if (static_cast<int>(path.size()) >= maxLength ||
-        best.size() >= static_cast<std::size_t>(maxLength))
-      return;
+    const int value = valueOf(path);
+    if (value > bestValue) {
+      best = path;
+      bestValue = value;
+    }
+    if (static_cast<int>(path.size()) >= maxLength) return;
+    if (!preferStars && best.size() >= static_cast<std::size_t>(maxLength)) return;
     for (MyCandy* next : pieces) {
       if (--budget <= 0) return;
       if (std::find(path.begin(), path.end(), next) != path.end()) continue;
@@ -147,20 +166,33 @@ PlayScene* runningPlayScene() {
 
 }  // namespace
 
-std::vector<MyCandy*> longestChain(PlayScene& scene, int maxLength) {
+namespace {
+
+std::vector<MyCandy*> searchChain(PlayScene& scene, int maxLength, bool preferStars) {
   std::vector<MyCandy*> pieces;
   for (MyCandy* piece : scene.boardCandies) {
     if (mayStartOrExtend(*piece)) pieces.push_back(piece);
   }
-  Search search{scene, pieces, maxLength, {}, {}};
+  Search search{scene, pieces, maxLength, preferStars, {}, {}};
   for (MyCandy* start : pieces) {
-    if (search.best.size() >= static_cast<std::size_t>(maxLength) || search.budget <= 0) break;
+    if (search.budget <= 0) break;
+    if (!preferStars && search.best.size() >= static_cast<std::size_t>(maxLength)) break;
     if (!inPlayBand(*start)) continue;
     search.path = {start};
     search.extend();
   }
   if (search.best.size() < 3) return {};
   return search.best;
+}
+
+}  // namespace
+
+std::vector<MyCandy*> longestChain(PlayScene& scene, int maxLength) {
+  return searchChain(scene, maxLength, false);
+}
+
+std::vector<MyCandy*> bestChain(PlayScene& scene, int maxLength) {
+  return searchChain(scene, maxLength, true);
 }
 
 std::string LevelResult::line() const {
@@ -202,7 +234,7 @@ LevelResult play(int level, const std::string& assets, float maxSeconds, long se
   while (!finished(*scene) && scene->playTime < maxSeconds) {
     waitForStillBoard(*scene);
     if (finished(*scene)) break;
-    const std::vector<MyCandy*> chain = longestChain(*scene, 8);
+    const std::vector<MyCandy*> chain = bestChain(*scene, 8);
     if (chain.empty()) {
       frames(30);  // the refill or the stuck check brings new candies
       continue;

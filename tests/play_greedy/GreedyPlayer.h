@@ -1,7 +1,8 @@
 #pragma once
 // A patient player that plays a level of the sample pack in-process: it taps
 // the objective cards away, then keeps drawing the longest chain of idle
-// touching candies of one colour that the game's own link rule accepts, with
+// touching candies of one colour that the game's own link rule accepts (one
+// through a pinned star candy first), with
 // the touch events a finger makes, and waits for the board to settle between
 // chains, until the level is won or lost.
 
@@ -16,6 +17,10 @@ namespace greedy {
 /// idle candies a finger may pick, each touching the one before by the link
 /// rule, none twice. Empty when no chain of three or more exists.
 std::vector<MyCandy*> longestChain(PlayScene& scene, int maxLength);
+
+/// The chain the player draws: of the chains of three or more, one through
+/// the most pinned star candies, then the longest.
+std::vector<MyCandy*> bestChain(PlayScene& scene, int maxLength);
 
 struct Progress {
   int kind;  // objective kind 0..11
