@@ -120,10 +120,7 @@ class GameSession {
       view_->beginFrame();
       director->mainLoop(static_cast<float>(options_.dt));
       ++frame_;
-      if (!shotPath_.empty() && i + 1 == frames) {
-        shotOk_ = view_->saveScreenshot(shotPath_);
-        shotPath_.clear();
-      }
+      if (capture_ && i + 1 == frames) *capture_ = view_->readPixels();
       view_->present();
     }
   }
@@ -137,15 +134,14 @@ class GameSession {
     return done(dump());
   }
 
-  /// The frame the next step() draws, written as a picture when that step ends.
-  bool stepAndShoot(const std::string& path) {
-    shotPath_ = path;
-    shotOk_ = false;
+  /// Steps one frame and returns the picture it drew (rows from the top).
+  engine::PixelBuffer stepAndRead() {
+    engine::PixelBuffer picture;
+    capture_ = &picture;
     step(1);
-    return shotOk_;
+    capture_ = nullptr;
+    return picture;
   }
-
-  engine::GLView& view() { return *view_; }
 
   /// The runner's dump of the current state.
   Json::Value dump() const {
@@ -208,13 +204,19 @@ class GameSession {
 
   /// Draws a chain through touching idle candies of one colour on the dumped
   /// board (at least 3, at most `longest`); false when the board holds none.
-  bool drawChain(std::size_t longest = 6) {
+  bool drawChain(std::size_t longest = 6) { return linkChain(longest, true); }
+
+  /// Links a chain as drawChain() does and keeps the finger on its end.
+  bool holdChain(std::size_t longest = 6) { return linkChain(longest, false); }
+
+  bool linkChain(std::size_t longest, bool release) {
     const std::vector<Json::Value> chain = findChain(dump()["play"]["boardCandies"], longest);
     if (chain.size() < 3) return false;
     press(engine::TouchPhase::Began, "down", chain[0]["x"].asDouble(), chain[0]["y"].asDouble());
     for (std::size_t i = 1; i < chain.size(); ++i)
       press(engine::TouchPhase::Moved, "move", chain[i]["x"].asDouble(), chain[i]["y"].asDouble());
     step(1);
+    if (!release) return true;
     press(engine::TouchPhase::Ended, "up", chain.back()["x"].asDouble(),
           chain.back()["y"].asDouble());
     step(1);
@@ -296,8 +298,7 @@ class GameSession {
   std::unique_ptr<engine::GLView> view_;
   std::vector<Pending> pending_;
   std::string script_;
-  std::string shotPath_;
-  bool shotOk_ = false;
+  engine::PixelBuffer* capture_ = nullptr;
   long frame_ = 0;
   bool launched_ = false;
   bool started_ = false;

@@ -1,0 +1,119 @@
+#pragma once
+// Every scene and overlay of the game, each reached from a runner start
+// point with the taps a player would make (buttons by their hitAreas codes).
+// The golden test compares each picture with its stored copy; the contact
+// sheet puts them side by side.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/GameSession.h"
+
+namespace tour {
+
+struct Stop {
+  const char* name;   // picture name, letters, digits and '_' only
+  const char* start;  // the runner's --start
+  /// Brings the game from the start to the picture; false when a step failed.
+  std::function<bool(e2e::GameSession&)> reach;
+};
+
+// Codes of the touch-down tables the tour uses.
+constexpr int kStoryPanel = -1;
+constexpr int kMapShop = 1000;
+constexpr int kLivesView = 250;
+constexpr int kPlayerLevel = 251;
+constexpr int kGridLevel = 777;
+constexpr int kShopFirstItem = 0;
+constexpr int kObjectiveCards = 0;
+constexpr int kBoard = 100;
+constexpr int kPause = 777;
+constexpr int kCountUp = 20000;
+
+inline bool waitFrames(e2e::GameSession& s, int frames) {
+  s.step(frames);
+  return true;
+}
+
+/// Taps the objective cards away (the endless modes show none) and waits for
+/// the board to hold a chain.
+inline bool toBoard(e2e::GameSession& s) {
+  using e2e::GameSession;
+  if (!s.stepUntil(
+          [](const Json::Value& d) {
+            return GameSession::findRow(d, kObjectiveCards, "cards") ||
+                   GameSession::findRow(d, kBoard, "board");
+          },
+          200))
+    return false;
+  if (GameSession::findRow(s.dump(), kObjectiveCards, "cards")) s.tapCode(kObjectiveCards, "cards");
+  return s.stepUntil(
+      [](const Json::Value& d) {
+        return e2e::GameSession::findRow(d, kBoard, "board") &&
+               e2e::GameSession::findChain(d["play"]["boardCandies"], 3).size() >= 3;
+      },
+      400);
+}
+
+/// Plays level 0 to its win and taps the result's count-up away.
+inline bool toResult(e2e::GameSession& s) {
+  if (!toBoard(s)) return false;
+  const bool won = s.stepUntil(
+      [&](const Json::Value& d) {
+        if (d["play"]["levelWon"].asBool()) return true;
+        if (e2e::GameSession::findRow(d, kBoard, "board")) s.drawChain();
+        return false;
+      },
+      3000, 8);
+  return won && s.waitAndTap(kCountUp, "result", 600) &&
+         s.stepUntil([](const Json::Value& d) { return !e2e::GameSession::findRow(d, kCountUp); },
+                     300) &&
+         waitFrames(s, 20);
+}
+
+inline bool tapThen(e2e::GameSession& s, int code, const char* view, int settle, int nth = 0) {
+  return s.waitAndTap(code, view, 200, nth) && waitFrames(s, settle);
+}
+
+inline const std::vector<Stop>& stops() {
+  using e2e::GameSession;
+  static const std::vector<Stop> all = {
+      {"logo", "logo", [](GameSession& s) { return waitFrames(s, 30); }},
+      {"story_first", "story", [](GameSession& s) { return waitFrames(s, 30); }},
+      {"story_last", "story",
+       [](GameSession& s) {
+         for (int panel = 0; panel < 5; ++panel) {
+           if (!s.waitAndTap(kStoryPanel, "story")) return false;
+           s.step(12);
+         }
+         return waitFrames(s, 30);
+       }},
+      {"menu", "menu", [](GameSession& s) { return waitFrames(s, 40); }},
+      {"about", "about", [](GameSession& s) { return waitFrames(s, 40); }},
+      {"hub_map", "hub", [](GameSession& s) { return waitFrames(s, 30); }},
+      {"hub_grid", "hub:0", [](GameSession& s) { return waitFrames(s, 30); }},
+      {"level_start", "hub:0",
+       [](GameSession& s) { return tapThen(s, kGridLevel, "levelGrid", 30); }},
+      {"lives_view", "hub", [](GameSession& s) { return tapThen(s, kLivesView, "topBar", 30); }},
+      {"player_level", "hub",
+       [](GameSession& s) { return tapThen(s, kPlayerLevel, "topBar", 30); }},
+      {"shop", "hub", [](GameSession& s) { return tapThen(s, kMapShop, "mapButtons", 60); }},
+      {"item_dialog", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopFirstItem, "shop", 30);
+       }},
+      {"play_cards", "play:0", [](GameSession& s) { return waitFrames(s, 40); }},
+      {"play_board", "play:0", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
+      {"play_chain", "play:0", [](GameSession& s) { return toBoard(s) && s.holdChain(); }},
+      {"pause", "play:0",
+       [](GameSession& s) { return toBoard(s) && tapThen(s, kPause, "hud", 30); }},
+      {"result", "play:0", toResult},
+      {"tactics", "tactics", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
+      {"survival", "survival", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
+      {"editor", "editor", [](GameSession& s) { return waitFrames(s, 10); }},
+  };
+  return all;
+}
+
+}  // namespace tour
