@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kShrink = 4;
 constexpr int kTolerance = 16;
-constexpr double kMostDiffering = 0.005;
+constexpr double kMostDiffering = 0.001;
 
 std::string env(const char* name) {
   const char* v = std::getenv(name);
