@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Interleaved.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -204,41 +205,31 @@ void rawFrameBench(benchmark::State& state, RenderMode mode) {
   }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void printRatios() const {
-    for (const char* mode : {"software", "gl"}) {
-      const auto e = times_.find(std::string("BM_EngineFrame/") + mode);
-      const auto r = times_.find(std::string("BM_RawFrame/") + mode);
-      if (e == times_.end() || r == times_.end() || r->second <= 0) continue;
-      std::printf("engine/raw (%s): %.3f (target <= 1.25)\n", mode, e->second / r->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
+
+constexpr int kRounds = 5;
 
 int main(int argc, char** argv) {
   engine::Log::setQuiet(true);
-  benchmark::RegisterBenchmark("BM_EngineFrame/software", engineFrame, RenderMode::Test)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_RawFrame/software", rawFrameBench, RenderMode::Test)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_EngineFrame/gl", engineFrame, RenderMode::Headless)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_RawFrame/gl", rawFrameBench, RenderMode::Headless)
-      ->Unit(benchmark::kMillisecond);
+  for (const auto& [mode, name] :
+       {std::pair{RenderMode::Test, "software"}, std::pair{RenderMode::Headless, "gl"}}) {
+    interleaved::registerRounds({{std::string("BM_EngineFrame/") + name,
+                                  [mode](benchmark::State& s) { engineFrame(s, mode); }},
+                                 {std::string("BM_RawFrame/") + name,
+                                  [mode](benchmark::State& s) { rawFrameBench(s, mode); }}},
+                                kRounds);
+  }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  interleaved::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  for (const char* mode : {"software", "gl"}) {
+    const double ratio = reporter.medianRatio(std::string("BM_EngineFrame/") + mode,
+                                              std::string("BM_RawFrame/") + mode);
+    if (ratio > 0) {
+      std::printf("engine/raw (%s): %.3f, median of %zu interleaved rounds (target <= 1.25)\n",
+                  mode, ratio, reporter.roundsOf(std::string("BM_RawFrame/") + mode));
+    }
+  }
   rendererFor(RenderMode::Test).reset();
   return 0;
 }

@@ -1,8 +1,11 @@
 // One frame of a settled play level with about 150 pieces: the whole frame
 // (game logic, physics and drawing with GL on the offscreen driver) against
 // the raw Box2D step of the same world plus one SDL_RenderGeometry call of
-// the same quads; and the game's frame without drawing. Prints the ratio
-// (target at most 1.5) and the logic time (target at most 0.5 ms).
+// the same quads; and the game's frame without drawing, with the pile at
+// rest and with it awake (every body woken each frame: the case that costs),
+// at 150 pieces and then at 300. Prints medians of interleaved rounds: the
+// ratio (target at most 1.5) and the logic times (target at most 0.5 ms for
+// an awake pile of 300).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Interleaved.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -33,6 +37,8 @@ namespace {
 
 constexpr float kDt = 1.f / 60.f;
 constexpr int kPieces = 150;
+constexpr int kMorePieces = 300;
+constexpr int kRounds = 5;
 constexpr float kPhysicsStep = 1.f / 60.f;
 
 std::string assetFolder() {
@@ -212,47 +218,91 @@ void BM_PhysicsStepOnly(benchmark::State& state) {
   for (auto _ : state) world->Step(kPhysicsStep, 3, 1);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+void wakeEveryBody() {
+  for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+    body->SetAwake(true);
   }
-  void printSummary() const {
-    const auto time = [this](const char* name) {
-      const auto it = times_.find(name);
-      return it == times_.end() ? -1.0 : it->second;
-    };
-    const double frame = time("BM_PlayFrame");
-    const double raw = time("BM_RawStepAndGeometry");
-    if (frame > 0 && raw > 0) {
-      std::printf("play frame / raw step and geometry: %.3f (target <= 1.5)\n", frame / raw);
-    }
-    const double logic = time("BM_GameLogicOnly");
-    const double physics = time("BM_PhysicsStepOnly");
-    if (logic > 0) std::printf("game frame without drawing: %.3f ms (target <= 0.5)\n", logic);
-    if (logic > 0 && physics > 0) {
-      std::printf("  of which the physics step: %.3f ms, the game's own logic: %.3f ms\n", physics,
-                  logic - physics);
-    }
-  }
+}
 
- private:
-  std::map<std::string, double> times_;
-};
+void BM_GameLogicAwake(benchmark::State& state) {
+  fixture();
+  engine::Director* director = engine::Director::getInstance();
+  director->setRenderer(nullptr);
+  for (auto _ : state) {
+    wakeEveryBody();
+    director->mainLoop(kDt);
+  }
+  director->setRenderer(fixture().renderer.get());
+  state.SetLabel(std::to_string(fixture().scene->boardCandies.size()) + " pieces");
+}
+
+void BM_PhysicsStepAwake(benchmark::State& state) {
+  fixture();
+  for (auto _ : state) {
+    wakeEveryBody();
+    world->Step(kPhysicsStep, 3, 1);
+  }
+}
+
+/// The same level with its board grown to about 300 pieces, settled again.
+void growTo300() {
+  static const bool grown = [] {
+    PlayScene* scene = fixture().scene;
+    for (int row = 0; static_cast<int>(scene->boardCandies.size()) < kMorePieces; ++row) {
+      for (int column = 0; column < 8 && static_cast<int>(scene->boardCandies.size()) < kMorePieces;
+           ++column) {
+        scene->createOneCandy(60.f + 74.f * column + (row % 2) * 30.f, 1000.f + 80.f * row);
+      }
+      runFrames(6);
+    }
+    runFrames(900);
+    return true;
+  }();
+  (void)grown;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::RegisterBenchmark("BM_PlayFrame", BM_PlayFrame)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_RawStepAndGeometry", BM_RawStepAndGeometry)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_GameLogicOnly", BM_GameLogicOnly)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_PhysicsStepOnly", BM_PhysicsStepOnly)
-      ->Unit(benchmark::kMillisecond);
+  interleaved::registerRounds(
+      {{"BM_PlayFrame", BM_PlayFrame}, {"BM_RawStepAndGeometry", BM_RawStepAndGeometry}}, kRounds);
+  interleaved::registerRounds({{"BM_GameLogicOnly", BM_GameLogicOnly},
+                               {"BM_PhysicsStepOnly", BM_PhysicsStepOnly},
+                               {"BM_GameLogicAwake", BM_GameLogicAwake},
+                               {"BM_PhysicsStepAwake", BM_PhysicsStepAwake}},
+                              kRounds);
+  const auto at300 = [](void (*body)(benchmark::State&)) {
+    return [body](benchmark::State& state) {
+      growTo300();
+      body(state);
+    };
+  };
+  interleaved::registerRounds({{"BM_GameLogicOnly/300", at300(BM_GameLogicOnly)},
+                               {"BM_GameLogicAwake/300", at300(BM_GameLogicAwake)},
+                               {"BM_PhysicsStepAwake/300", at300(BM_PhysicsStepAwake)}},
+                              kRounds);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  interleaved::Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printSummary();
+
+  std::printf("medians of %d interleaved rounds:\n", kRounds);
+  const double ratio = reporter.medianRatio("BM_PlayFrame", "BM_RawStepAndGeometry");
+  if (ratio > 0) std::printf("play frame / raw step and geometry: %.3f (target <= 1.5)\n", ratio);
+  const auto logicLine = [&reporter](const char* what, const std::string& logic,
+                                     const std::string& physics, const char* target) {
+    const double l = reporter.medianOf(logic);
+    const double p = reporter.medianOf(physics);
+    if (l <= 0) return;
+    std::printf("%s: %.3f ms%s", what, l, target);
+    if (p > 0) std::printf("; the physics step %.3f ms (%.0f%%)", p, 100.0 * p / l);
+    std::printf("\n");
+  };
+  logicLine("game frame without drawing, 150 pieces at rest", "BM_GameLogicOnly",
+            "BM_PhysicsStepOnly", "");
+  logicLine("game frame without drawing, 150 pieces awake", "BM_GameLogicAwake",
+            "BM_PhysicsStepAwake", "");
+  logicLine("game frame without drawing, 300 pieces at rest", "BM_GameLogicOnly/300", "", "");
+  logicLine("game frame without drawing, 300 pieces awake", "BM_GameLogicAwake/300",
+            "BM_PhysicsStepAwake/300", " (target <= 0.5)");
   return 0;
 }
