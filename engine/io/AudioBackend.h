@@ -15,10 +15,10 @@ class AudioBackend {
   /// Decodes and keeps an effect; false with *error when the file cannot be used.
   virtual bool loadEffect(const std::string& path, std::string* error) = 0;
   /// Starts decoding an effect to be played soon; loadEffect then finishes
-  /// the work (and reports a file that cannot be used). By default it decodes at once.
-  virtual void preloadEffect(const std::string& path) {
-    std::string ignored;
-    loadEffect(path, &ignored);
+  /// the work. False with *error only for a file already known to be
+  /// unusable. By default it decodes at once.
+  virtual bool preloadEffect(const std::string& path, std::string* error) {
+    return loadEffect(path, error);
   }
   /// Starts a loaded effect under id; false when it cannot start.
   virtual bool playEffect(unsigned id, const std::string& path, bool loop, float pan,
@@ -34,6 +34,10 @@ class AudioBackend {
   virtual float effectOutputVolume(unsigned id) const = 0;
 
   virtual bool loadMusic(const std::string& path, std::string* error) = 0;
+  /// A track to be played soon; as preloadEffect. By default it is loaded at once.
+  virtual bool preloadMusic(const std::string& path, std::string* error) {
+    return loadMusic(path, error);
+  }
   virtual bool playMusic(const std::string& path, bool loop) = 0;
   virtual void stopMusic() = 0;
   virtual void pauseMusic() = 0;

@@ -95,14 +95,15 @@ bool MixerAudioBackend::loadEffect(const std::string& path, std::string* error) 
       chunks_, path, [](const char* p) { return Mix_LoadWAV(p); }, error);
 }
 
-void MixerAudioBackend::preloadEffect(const std::string& path) {
-  if (chunks_.count(path)) return;
+bool MixerAudioBackend::preloadEffect(const std::string& path, std::string* /*error*/) {
+  if (chunks_.count(path)) return true;
   std::lock_guard<std::mutex> lock(decodeMutex_);
-  if (decoding_.count(path)) return;
+  if (decoding_.count(path)) return true;
   decoding_[path] = true;
   toDecode_.push_back(path);
   if (!decoder_.joinable()) decoder_ = std::thread([this] { decodeQueued(); });
   decodeWanted_.notify_one();
+  return true;
 }
 
 void MixerAudioBackend::decodeQueued() {

@@ -28,7 +28,7 @@ class MixerAudioBackend : public AudioBackend {
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
   bool loadEffect(const std::string& path, std::string* error) override;
-  void preloadEffect(const std::string& path) override;
+  bool preloadEffect(const std::string& path, std::string* error) override;
   bool playEffect(unsigned id, const std::string& path, bool loop, float pan, float gain) override;
   void pauseEffect(unsigned id) override;
   void resumeEffect(unsigned id) override;

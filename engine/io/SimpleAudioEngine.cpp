@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/io/DeferredAudioBackend.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/MixerAudioBackend.h"
 #include "engine/io/SilentAudioBackend.h"
@@ -27,13 +28,19 @@ AudioGlobals& globals() {
   return g;
 }
 
-std::unique_ptr<AudioBackend> makeBackend() {
-  if (globals().silentForTests) return std::make_unique<SilentAudioBackend>();
+std::unique_ptr<AudioBackend> openDevice() {
   std::string error;
   std::unique_ptr<AudioBackend> mixer = MixerAudioBackend::open(&error);
   if (mixer) return mixer;
   log("audio: no sound device (%s); playing silently", error.c_str());
   return std::make_unique<SilentAudioBackend>();
+}
+
+// Looking for a sound device takes a while (every driver is asked in turn):
+// it runs beside the launch, which only queues its preloads meanwhile.
+std::unique_ptr<AudioBackend> makeBackend() {
+  if (globals().silentForTests) return std::make_unique<SilentAudioBackend>();
+  return std::make_unique<DeferredAudioBackend>(openDevice);
 }
 
 AudioCall call(const char* op, const std::string& path = {}, unsigned id = 0) {
@@ -130,11 +137,8 @@ void SimpleAudioEngine::preloadEffect(const std::string& path) {
   if (full.empty()) return;
   // A sound device decodes in the background; a file it cannot use is
   // reported when the effect is first played.
-  if (backend_->isSilent()) {
-    loadEffect(full);
-  } else {
-    backend_->preloadEffect(full);
-  }
+  std::string error;
+  if (!backend_->preloadEffect(full, &error)) reportOnce(full, error);
 }
 
 unsigned SimpleAudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan,
@@ -181,7 +185,8 @@ void SimpleAudioEngine::setEffectsVolume(float volume) {
 void SimpleAudioEngine::preloadBackgroundMusic(const std::string& path) {
   record(call("preloadBackgroundMusic", path));
   const std::string full = resolve(path);
-  if (!full.empty()) loadMusic(full);
+  std::string error;
+  if (!full.empty() && !backend_->preloadMusic(full, &error)) reportOnce(full, error);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {

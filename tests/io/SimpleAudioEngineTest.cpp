@@ -253,9 +253,9 @@ TEST(AudioFallback, NoSoundDevicePlaysSilentlyInsteadOfFailing) {
   Log::setQuiet(true);
   Log::startCapture();
   SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+  EXPECT_TRUE(audio->isSilent());  // the device is looked for beside the launch: this waits
   EXPECT_TRUE(Log::capturedContains("no sound device"));
   Log::stopCapture();
-  EXPECT_TRUE(audio->isSilent());
   TempDir dir;
   const unsigned id = audio->playEffect(dir.write("a.wav", silentWav(0.1)), true);
   EXPECT_NE(id, 0u);
