@@ -52,6 +52,18 @@ void runFrames(int frames) {
   for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kDt);
 }
 
+/// Drops candies in rows above the pool until the board holds `pieces`, then lets them settle.
+void fillAndSettle(PlayScene* scene, int pieces) {
+  for (int row = 0; static_cast<int>(scene->boardCandies.size()) < pieces; ++row) {
+    for (int column = 0; column < 8 && static_cast<int>(scene->boardCandies.size()) < pieces;
+         ++column) {
+      scene->createOneCandy(60.f + 74.f * column + (row % 2) * 30.f, 1000.f + 80.f * row);
+    }
+    runFrames(6);
+  }
+  runFrames(900);
+}
+
 /// Captures what a frame draws, to replay its quads straight to SDL.
 class CapturingRenderer : public engine::Renderer {
  public:
@@ -136,14 +148,7 @@ PlayFixture& fixture() {
     runFrames(2);
     director->queueTouch(engine::TouchPhase::Ended, {320.f, 480.f});
     runFrames(300);
-    for (int row = 0; static_cast<int>(scene->boardCandies.size()) < kPieces; ++row) {
-      for (int column = 0; column < 8 && static_cast<int>(scene->boardCandies.size()) < kPieces;
-           ++column) {
-        scene->createOneCandy(60.f + 74.f * column + (row % 2) * 30.f, 1000.f + 80.f * row);
-      }
-      runFrames(6);
-    }
-    runFrames(900);
+    fillAndSettle(scene, kPieces);
     director->setRenderer(built.renderer.get());
     scene->retain();
     built.scene = scene;
@@ -247,15 +252,7 @@ void BM_PhysicsStepAwake(benchmark::State& state) {
 /// The same level with its board grown to about 300 pieces, settled again.
 void growTo300() {
   static const bool grown = [] {
-    PlayScene* scene = fixture().scene;
-    for (int row = 0; static_cast<int>(scene->boardCandies.size()) < kMorePieces; ++row) {
-      for (int column = 0; column < 8 && static_cast<int>(scene->boardCandies.size()) < kMorePieces;
-           ++column) {
-        scene->createOneCandy(60.f + 74.f * column + (row % 2) * 30.f, 1000.f + 80.f * row);
-      }
-      runFrames(6);
-    }
-    runFrames(900);
+    fillAndSettle(fixture().scene, kMorePieces);
     return true;
   }();
   (void)grown;
