@@ -178,6 +178,18 @@ class GameSession {
     return std::nullopt;
   }
 
+  /// The scene and its live rows as "section/view:code ...", for failure messages.
+  std::string rowsSeen() const {
+    const Json::Value d = dump();
+    std::string out = d["scene"].asString() + " at frame " + std::to_string(frame_) + ":";
+    for (const std::string& section : d.getMemberNames()) {
+      if (!d[section].isObject() || !d[section]["hitAreas"].isArray()) continue;
+      for (const Json::Value& row : d[section]["hitAreas"])
+        out += " " + section + "/" + row["view"].asString() + ":" + row["code"].asString();
+    }
+    return out;
+  }
+
   /// Finger down on the row's centre now, up one frame later.
   void tap(double x, double y) {
     press(engine::TouchPhase::Began, "down", x, y);
@@ -194,10 +206,22 @@ class GameSession {
     return true;
   }
 
-  /// Waits up to `limit` frames for a live row of `code`, then taps it.
+  /// True when the scene of `section` takes taps: its gamekey pair is idle
+  /// (-1, -1), not locked by an animation.
+  static bool idle(const Json::Value& dump, const std::string& section) {
+    const Json::Value& keys = dump[section]["gamekey"];
+    return !keys.isArray() || (keys[0].asInt() == -1 && keys[1].asInt() == -1);
+  }
+
+  /// Waits up to `limit` frames for a live row of `code` while its scene takes
+  /// taps, then taps it.
   bool waitAndTap(int code, const std::string& view = "", int limit = 200, int nth = 0) {
-    if (!stepUntil([&](const Json::Value& d) { return findRow(d, code, view, nth).has_value(); },
-                   limit))
+    if (!stepUntil(
+            [&](const Json::Value& d) {
+              const auto row = findRow(d, code, view, nth);
+              return row && idle(d, row->section);
+            },
+            limit))
       return false;
     return tapCode(code, view, nth);
   }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "e2e/GameSession.h"
@@ -26,6 +28,15 @@ constexpr int kObjectiveCards = 0;
 constexpr int kBoard = 100;
 constexpr int kCountUp = 20000;
 constexpr int kWinNext = 0;
+constexpr int kTopBarShop = 253;
+constexpr int kShopToolsTab = 10;
+constexpr int kShopGloves = 0;
+constexpr int kItemBuy = 102;
+constexpr int kTactics = 1001;
+constexpr int kSurvival = 1002;
+constexpr int kUnlockPay = 200;
+constexpr int kPauseButton = 777;
+constexpr int kPauseMap = 0;
 
 bool showing(const Json::Value& dump, const char* scene) {
   return dump["scene"].asString() == scene;
@@ -91,6 +102,51 @@ class Playthrough : public ::testing::Test {
   GameSession session_{SessionOptions{}};
 };
 
+/// A save of a first start with 250 diamonds, made by the runner.
+std::string richSave() {
+  const std::string dir = freshFolder("playthrough-rich-save");
+  EXPECT_EQ(runCandy("--headless --frames 2 --start hub --writable " + quote(dir)).status, 0);
+  std::ifstream in(dir + "candygamedata.plist");
+  std::string plist((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto key = plist.find("<key>myOtherData</key>");
+  const auto diamonds = plist.find("<string>", plist.find("<string>", key) + 1) + 8;
+  plist.replace(diamonds, plist.find("</string>", diamonds) - diamonds, "250.000000");
+  writeFile(dir + "candygamedata.plist", plist);
+  return dir;
+}
+
+/// From the hub's map: unlock an endless mode with diamonds, enter it
+/// through its start dialog, then leave it for the hub by the pause menu.
+void unlockEnterAndLeave(GameSession& session, int modeButton, int gameMode) {
+  const int diamonds = otherData(session.dump(), 1);
+  ASSERT_TRUE(session.waitAndTap(modeButton, "mapButtons")) << session.rowsSeen();
+  ASSERT_TRUE(session.waitAndTap(kUnlockPay, "unlock", 200))
+      << session.rowsSeen() << "no unlock dialog";
+  ASSERT_TRUE(session.stepUntil(
+      [](const Json::Value& d) { return GameSession::findRow(d, kMapPicture).has_value(); }, 300));
+  const Json::Value unlocked = session.dump();
+  EXPECT_EQ(otherData(unlocked, 1), diamonds - 100);
+  EXPECT_EQ(otherData(unlocked, gameMode == 1 ? 34 : 35), 1) << "the unlock is saved";
+
+  ASSERT_TRUE(session.waitAndTap(modeButton, "mapButtons")) << session.rowsSeen();
+  ASSERT_TRUE(session.waitAndTap(kLevelStartGo, "levelStart", 200)) << session.rowsSeen();
+  ASSERT_TRUE(session.stepUntil(
+      [](const Json::Value& d) { return GameSession::findRow(d, kBoard, "board").has_value(); },
+      300));
+  const Json::Value playing = session.dump();
+  EXPECT_EQ(playing["play"]["gameMode"].asInt(), gameMode);
+  EXPECT_EQ(playing["play"]["levelId"].asInt(), -1);
+
+  ASSERT_TRUE(session.waitAndTap(kPauseButton, "hud")) << session.rowsSeen();
+  ASSERT_TRUE(session.waitAndTap(kPauseMap, "pause", 200)) << session.rowsSeen();
+  ASSERT_TRUE(session.stepUntil(
+      [](const Json::Value& d) {
+        return showing(d, "ChooiseScene") && GameSession::findRow(d, kMapPicture).has_value();
+      },
+      400))
+      << session.dump()["scene"];
+}
+
 }  // namespace
 
 TEST_F(Playthrough, FromTheLogoThroughTwoLevelsAndBackToTheHub) {
@@ -107,7 +163,7 @@ TEST_F(Playthrough, FromTheLogoThroughTwoLevelsAndBackToTheHub) {
       400));
   const Json::Value menu = session_.dump();
   EXPECT_EQ(otherData(menu, 18), 1) << "the story is marked seen";
-  ASSERT_TRUE(session_.waitAndTap(kMenuStart, "menu"));
+  ASSERT_TRUE(session_.waitAndTap(kMenuStart, "menu")) << session_.rowsSeen();
   ASSERT_TRUE(session_.stepUntil(
       [](const Json::Value& d) { return GameSession::findRow(d, kMapPicture).has_value(); }, 300));
   const Json::Value hub = session_.dump();
@@ -129,7 +185,19 @@ TEST_F(Playthrough, FromTheLogoThroughTwoLevelsAndBackToTheHub) {
   EXPECT_EQ(levelLock(second, 0), levelLock(first, 0)) << "the first level keeps its stars";
   EXPECT_EQ(otherData(second, 6), 5) << "two levels took two lives";
   backToHub();
+
+  // The shop from the top bar: one pair of gloves for the 20 diamonds of a fresh save.
+  const Json::Value beforeShop = session_.dump();
+  ASSERT_EQ(otherData(beforeShop, 1), 20);
+  ASSERT_TRUE(session_.waitAndTap(kTopBarShop, "topBar")) << session_.rowsSeen();
+  ASSERT_TRUE(session_.waitAndTap(kShopToolsTab, "shop", 200)) << session_.rowsSeen();
+  ASSERT_TRUE(session_.waitAndTap(kShopGloves, "shop", 200)) << session_.rowsSeen();
+  ASSERT_TRUE(session_.waitAndTap(kItemBuy, "itemDialog", 200)) << session_.rowsSeen();
+  session_.step(20);
   const Json::Value last = session_.dump();
+  EXPECT_EQ(std::stoi(last["myPoolNumberData"][0].asString()),
+            std::stoi(beforeShop["myPoolNumberData"][0].asString()) + 1);
+  EXPECT_EQ(otherData(last, 1), 0);
   EXPECT_TRUE(last["missingFiles"].empty()) << last["missingFiles"];
 
   // The same taps through the runner end in the same place with the same save.
@@ -146,4 +214,27 @@ TEST_F(Playthrough, FromTheLogoThroughTwoLevelsAndBackToTheHub) {
   for (const char* key : {"myLevelLockData", "myLevelScoreData", "myPoolNumberData"})
     EXPECT_EQ(replay[key], last[key]) << key;
   EXPECT_EQ(replay["myOtherData"][6], last["myOtherData"][6]);
+}
+
+TEST(PlaythroughEndless, BothModesAreUnlockedAndEnteredFromTheHub) {
+  SessionOptions options;
+  options.start = "hub";
+  options.writable = richSave();
+  GameSession session(options);
+  ASSERT_TRUE(session.ok());
+  unlockEnterAndLeave(session, kTactics, 1);
+  unlockEnterAndLeave(session, kSurvival, 2);
+  EXPECT_EQ(otherData(session.dump(), 1), 50);
+  EXPECT_TRUE(session.dump()["missingFiles"].empty()) << session.dump()["missingFiles"];
+}
+
+TEST(PlaythroughEditor, TheRunnerOpensTheEditorOnItsLevelPicker) {
+  const std::string dir = freshFolder("playthrough-editor");
+  const RunResult run = runCandy("--headless --frames 10 --start editor --writable " +
+                                 quote(dir + "w") + " --dump " + quote(dir + "dump.json"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Json::Value dump = readJson(dir + "dump.json");
+  EXPECT_EQ(dump["scene"].asString(), "Editor_Enter_Layer");
+  EXPECT_FALSE(dump["editor"]["hitAreas"].empty());
+  EXPECT_TRUE(dump["missingFiles"].empty()) << dump["missingFiles"];
 }
