@@ -7,6 +7,7 @@
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
 #include "overlays/PlaySceneOverlaysDump.h"
+#include "overlays/PlaySceneToolsDump.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
 #include "state/AppDelegate.h"
@@ -55,6 +56,7 @@ void addGameDump(Json::Value& dump) {
   if (const PlayScene* play = RunningPlayScene()) {
     dump["play"] = PlaySceneDump(*play);
     AddOverlaysDump(*play, dump["play"]);
+    AddToolsDump(*play, dump["play"]);
   }
   if (ChooiseScene* hub = RunningHub()) dump["hub"] = HubDump(*hub);
   const Json::Value front = FrontEndDump();

@@ -4,8 +4,10 @@
 // one. The class is split over several units along its subsystems:
 //   PlayScene.cpp         creation, set-up, HUD, destructor, scene-unit globals
 //   PlayScenePhysics.cpp  the physics world, its step, the point query, tilt
-//   overlays/             touch router, menus, win settlement, level-up view
-//   PlaySceneStubs.cpp    least forms of the tools and tutorial
+//   overlays/             touch router, menus, win settlement, level-up view;
+//                         PlaySceneTool*.cpp, PlaySceneDynamite.cpp and
+//                         PlaySceneLives.cpp: the tools, buy popup, lives panel
+//   PlaySceneStubs.cpp    least forms of the tutorial
 
 #include <box2d/box2d.h>
 
@@ -22,6 +24,7 @@ namespace engine {
 class Scene;
 class Sprite;
 class LayerColor;
+class Label;
 class ClippingRectangleNode;
 class PhysicsShapeCache;
 class Touch;
@@ -404,6 +407,72 @@ class PlayScene : public engine::Layer {
   bool isDetonatorDelay = false;
   float detonatorDelay = 0.f;
   int continuesBought = 0;
+
+  // ==== Tools, tool buy popup and lives panel ===============================
+  // (Classes/overlays/PlaySceneTools.cpp, PlaySceneToolActions.cpp,
+  // PlaySceneDynamite.cpp, PlaySceneToolBuy.cpp, PlaySceneLives.cpp)
+  /// Saved count plus the level's own stock.
+  int toolCount(int tool) const;
+  /// Takes one unit, the level's own stock first; the dynamite remembers which.
+  void takeOneTool(int tool);
+  /// Puts the held dynamite back into the stock it was taken from.
+  void giveBackDynamite();
+  /// An empty tool: its icon shakes and the tool buy popup opens.
+  void emptyToolReaction(int tool);
+  void useGloves();
+  void usePickaxe();
+  void useDetonator();
+  void useHammer();
+  void pressDynamite();
+  void pressCube();
+  void releaseDynamite();
+  void releaseCube();
+  /// The dynamite's blast at toolDragPoint.
+  void explodeDynamite();
+  /// Every piece of the colour goes; lit pieces go dark.
+  void removeCubeColour(int colour);
+  /// The cube's pick of the colour under the finger and its highlight.
+  void selectCubeColour();
+  void threeinit(int tool);
+  void updateAddLifeLabelRun(float dt);
+  void refillLives();
+  void shareForLives();
+  /// The closed lives panel's way back: the pause menu (1) or the lose screen (0).
+  void reopenMenuAfterLives(int origin);
+  void forgetLivesPanel();
+
+  // Tool buy popup.
+  int threeBuyCount = 1;
+  engine::LayerColor* threeDimLayer = nullptr;
+  engine::Sprite* threePanel = nullptr;
+  engine::Sprite* threeAddButton = nullptr;
+  engine::Sprite* threeAddButtonOff = nullptr;
+  engine::Sprite* threeSubButton = nullptr;
+  engine::Sprite* threeSubButtonOff = nullptr;
+  engine::Sprite* threeBuyButton = nullptr;
+  engine::Sprite* threeBuyButtonOff = nullptr;
+  engine::Sprite* threeCloseButton = nullptr;
+  engine::Label* threePriceLabel = nullptr;
+  engine::Label* threeShortLabel = nullptr;
+  engine::Label* threeDiamondLabel = nullptr;
+  SpriteList threeCountDigits;
+  SpriteList threeOwnedDigits;
+
+  // Lives panel.
+  engine::Sprite* addLifePanel = nullptr;
+  engine::Sprite* addLifeVideoCard = nullptr;
+  engine::Sprite* addLifeCloseButton = nullptr;
+  engine::Sprite* addLifeBuyButton = nullptr;
+  engine::Sprite* addLifeBuyButtonOff = nullptr;
+  engine::Label* addLifePriceLabel = nullptr;
+  engine::Label* addLifePriceLabelOff = nullptr;
+  engine::Sprite* addLifeShareButton = nullptr;
+  engine::Sprite* addLifeShareButtonOff = nullptr;
+  engine::Label* addLifeTimeLabel = nullptr;
+  SpriteList addLifeDigits;
+  int addLifePrice = 0;
+  bool addLifeCanBuy = false;
+  // ==== end of tools, tool buy popup and lives panel ========================
 
   // Tutorial.
   int gameGuideId = -1;
