@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PhysicsShapeCache.h"
@@ -76,6 +77,10 @@ class HubTest : public ::testing::Test {
     if (director->getRunningScene() == nullptr) {
       director->runWithScene(ChooiseScene::Mycreate());
     } else {
+      // A level the test leaves without its menus frees its world as they would.
+      for (engine::Node* child : director->getRunningScene()->getChildren()) {
+        if (auto* play = dynamic_cast<PlayScene*>(child)) play->releasePhysicsWorld();
+      }
       director->replaceScene(ChooiseScene::Mycreate());
     }
     frames(2);
