@@ -97,10 +97,24 @@ int ChooiseScene::setADD(int n) { return addNumber = n; }
 
 int ChooiseScene::getMode() { return GameChooiseMode; }
 
+namespace {
+/// The leaderboard's globals point into one hub's tree: a hub that comes or
+/// goes drops them, and a late answer finds no rows of a hub not its own.
+void forgetLeaderboardNodes() {
+  KtPlayList_DataView = nullptr;
+  KtPlayList_sendFriend = nullptr;
+  KtPlayList_imgVect.clear();
+  ++KtPlayList_generation;
+}
+}  // namespace
+
 ChooiseScene::~ChooiseScene() {
   MyGameData::writeMyGameDataFile();
   // Late callbacks (avatar downloads) must not find a dead hub.
-  if (currentChooiseScene == this) currentChooiseScene = nullptr;
+  if (currentChooiseScene == this) {
+    currentChooiseScene = nullptr;
+    forgetLeaderboardNodes();
+  }
 }
 
 // ---- Set-up -----------------------------------------------------------------
@@ -149,7 +163,7 @@ void ChooiseScene::resetState() {
   guideLayerId = -1;
   guideLayerTime = 0.f;
   currentChooiseScene = this;
-  ++KtPlayList_generation;  // answers asked for by an earlier hub are dropped
+  forgetLeaderboardNodes();  // an older hub's overlay and answers are not this hub's
   ktViewId = -1;
   ktWorldShown = 0;
   adCardKind = -1;
