@@ -74,6 +74,7 @@ TEST_F(ToolsTest, DynamiteBurstMovesItsTutorialStepAndTheCooldownRunsOut) {
   scene->toolDragPoint = kBlastPoint;
   release(scene, Tool::kDynamite);
   EXPECT_EQ(MyGameData::MyDate_guide[26], 2);
+  scene->levelBuilt = true;  // the frame builds no level (and no second world)
   for (int i = 0; i < 61; ++i) scene->update(kFrame);
   EXPECT_FLOAT_EQ(scene->toolCooldown, 0.f);
 }

@@ -138,6 +138,7 @@ TEST_F(ToolRowsTest, DynamiteDraggedFromItsIconBurstsWhereTheFingerLifts) {
   scene_->temporaryPoolNumber[3] = 1;
   world->SetGravity({0.f, 0.f});  // the candy stays where the blast is aimed
   MyCandy* target = addCandy(scene_, 1, {320.f, 500.f});
+  const engine::RefPtr<MyCandy> kept(target);  // looked at after it has left the board
   const Vec2 at = scene_->convertToWorldSpace(target->getPosition());
   touches()->dispatchTouch(engine::TouchPhase::Began, icon(3));
   runFrames(1);
