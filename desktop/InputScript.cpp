@@ -82,6 +82,8 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>* out, std
       *error = "input line " + std::to_string(lineNo) + ": " + why;
       return false;
     };
+    // A NUL reads as the end of a word to the number parsers: "\0" would pass as 0.
+    if (line.find('\0') != std::string::npos) return fail("holds a NUL byte");
     InputEvent ev;
     if (!toFrame(w[0], &ev.frame)) return fail("'" + w[0] + "' is not a frame number");
     if (ev.frame < lastFrame) return fail("frame " + w[0] + " is before the previous line's");

@@ -16,6 +16,7 @@
 #include <typeinfo>
 
 #include "desktop/GameHooks.h"
+#include "desktop/RunnerFiles.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -47,17 +48,6 @@ std::string runningSceneClass() {
   const auto& children = scene->getChildren();
   if (!children.empty()) return demangle(typeid(*children.front()).name());
   return demangle(typeid(*scene).name());
-}
-
-bool readText(const std::string& path, std::string* out) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but reads as empty
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  *out = s.str();
-  return true;
 }
 
 std::string withSlash(std::string folder) {
@@ -110,15 +100,21 @@ bool Runner::prepare(std::string* error) {
   }
   if (!options_.input.empty()) {
     std::string text;
-    if (!readText(options_.input, &text)) {
-      *error = "cannot read the input file '" + options_.input + "'";
+    std::string why;
+    if (!readRegularFile(options_.input, kMaxInputBytes, &text, &why)) {
+      *error = "cannot read the input file '" + options_.input + "': " + why;
       return false;
     }
     if (!parseInputScript(text, &input_, error)) return false;
   }
   if (!options_.java.empty()) {
+    std::string text;
     std::string why;
-    if (!platform::JavaBridge::loadScript(options_.java, &why)) {
+    if (!readRegularFile(options_.java, kMaxJavaScriptBytes, &text, &why)) {
+      *error = "bad --java file '" + options_.java + "': " + options_.java + " " + why;
+      return false;
+    }
+    if (!platform::JavaBridge::loadScriptText(text, options_.java, &why)) {
       *error = "bad --java file '" + options_.java + "': " + why;
       return false;
     }
@@ -135,6 +131,11 @@ bool Runner::prepare(std::string* error) {
       return false;
     }
     files->setWritablePath(withSlash(options_.writable));
+  }
+  std::error_code assetsError;
+  if (!options_.assets.empty() && !std::filesystem::is_directory(options_.assets, assetsError)) {
+    *error = "the asset folder '" + options_.assets + "' does not exist";
+    return false;
   }
   const std::string assets =
       options_.assets.empty() ? defaultAssetFolder() : withSlash(options_.assets);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -30,6 +31,16 @@ bool parseDouble(const std::string& text, double* out) {
   if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
   *out = v;
   return true;
+}
+
+// The day exists in its month ("2025-02-30" does not); the rest the clock checks.
+bool isCalendarDate(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d", &year, &month, &day) != 3) return false;
+  if (month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 bool parseSize(const std::string& text, int* w, int* h) {
@@ -74,7 +85,8 @@ const std::map<std::string, Setter>& valueFlags() {
       {"--dt",
        [](RunnerOptions& o, const std::string& v, std::string& why) {
          double d = 0;
-         if (!parseDouble(v, &d) || d <= 0 || d > 1) {
+         // A time too small for a float frame time would stop the game's clocks.
+         if (!parseDouble(v, &d) || d <= 0 || d > 1 || static_cast<float>(d) == 0) {
            why = "expects seconds in (0, 1]";
            return false;
          }
@@ -110,8 +122,8 @@ const std::map<std::string, Setter>& valueFlags() {
        }},
       {"--clock",
        [](RunnerOptions& o, const std::string& v, std::string& why) {
-         if (!engine::Clock::setFixed(v)) {
-           why = "expects \"YYYY-MM-DD HH:MM:SS\"";
+         if (!isCalendarDate(v) || !engine::Clock::setFixed(v)) {
+           why = "expects \"YYYY-MM-DD HH:MM:SS\", a date that exists";
            return false;
          }
          engine::Clock::useSystem();  // the runner applies it when the run starts

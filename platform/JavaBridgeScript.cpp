@@ -1,5 +1,6 @@
 // The Java side's script file (--java FILE): see JavaBridge.h for the format.
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -153,7 +154,13 @@ bool JavaBridge::loadScriptText(const std::string& text, const std::string& orig
   const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string parseErrors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors)) {
+  bool parsed = false;
+  try {
+    parsed = reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors);
+  } catch (const std::exception& e) {  // jsoncpp throws past its nesting limit
+    parseErrors = e.what();
+  }
+  if (!parsed) {
     while (!parseErrors.empty() && (parseErrors.back() == '\n' || parseErrors.back() == ' ')) {
       parseErrors.pop_back();
     }

@@ -25,5 +25,9 @@ Json::Value GameStateDump() {
   dump["myPoolLockData"] = arrayOf(MyGameData::MyDate_poolLock, MyGameData::kToolCount);
   dump["myGuideData"] = arrayOf(MyGameData::MyDate_guide, MyGameData::kGuideSize);
   dump["textIndex"] = LocalText::text_Index;
+  Json::Value saveErrors(Json::objectValue);
+  saveErrors["count"] = MyGameData::saveErrorCount();
+  saveErrors["last"] = MyGameData::lastSaveError();
+  dump["saveErrors"] = saveErrors;
   return dump;
 }

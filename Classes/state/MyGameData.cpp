@@ -230,7 +230,10 @@ std::string MyGameData::saveFilePath() {
 
 std::string MyGameData::badSaveFilePath() { return saveFilePath() + ".bad"; }
 
-void MyGameData::initMyGameData() { readMyGameDataFile(); }
+void MyGameData::initMyGameData() {
+  removeLeftoverTempFiles();
+  readMyGameDataFile();
+}
 
 void MyGameData::readMyGameDataFile() {
   const std::string path = saveFilePath();
@@ -241,14 +244,16 @@ void MyGameData::readMyGameDataFile() {
     return;
   }
   if (!loadFromFile(path)) {
-    // Keep the player's bytes for a look later before anything overwrites them.
-    const std::vector<uint8_t> bytes = files->getDataFromFile(path);
-    files->writeStringToFile(std::string(bytes.begin(), bytes.end()), badSaveFilePath());
-    engine::log("存档无法读取，已保存为 %s", badSaveFilePath().c_str());
-    reSetData();
-    writeMyGameDataFile();
+    // Keep the player's bytes for a look later before anything overwrites them;
+    // when they cannot be kept, the file is not overwritten at all.
+    const bool alreadyHeld = isHoldingUnreadableSave();
+    const bool kept = keepAside(files->getDataFromFile(path));
+    // Held since an earlier read: this session's values in memory play on.
+    if (!alreadyHeld) reSetData();
+    if (kept) writeMyGameDataFile();
     return;
   }
+  forgetUnreadableSave();
   offlineLifeRefill();
   publishLivesSnapshot();
 }
@@ -300,9 +305,13 @@ void MyGameData::offlineLifeRefill() {
 
 void MyGameData::writeMyGameDataFile() {
   stampSaveTime();
-  const bool written =
-      engine::FileUtils::getInstance()->writeValueMapToFile(buildSaveDictionary(), saveFilePath());
+  // An unreadable save that could not be kept aside is written over only once
+  // its bytes are safe.
+  const bool mayWrite = !isHoldingUnreadableSave() || keepAsideHeldBytes();
+  const bool written = mayWrite && engine::FileUtils::getInstance()->writeValueMapToFile(
+                                       buildSaveDictionary(), saveFilePath());
   engine::log(written ? "文件写入成功" : "文件写入失败");
+  if (mayWrite && !written) recordSaveError("cannot write " + saveFilePath());
   publishLivesSnapshot();
   reportScores();
   jbs += 1;

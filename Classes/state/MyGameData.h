@@ -3,7 +3,9 @@
 // in place, the save file that stores them, the life timer, the offline life
 // refill on every read and the score uploads on every write.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct KTErrorC;
 
@@ -62,8 +64,25 @@ class MyGameData {
 
   /// "<writable folder>candygamedata.plist".
   static std::string saveFilePath();
-  /// Where the bytes of an unreadable save file are kept.
+  /// Where the bytes of an unreadable save file are kept: the first copy.
   static std::string badSaveFilePath();
+  /// Kept copy n (1 is badSaveFilePath(), then ".bad.2", ".bad.3", ...); a new
+  /// copy takes the number after the newest one, and the newest few are kept.
+  static std::string keptCopyPath(int n);
+  static constexpr int kKeptCopies = 3;
+
+  /// Removes the save's leftover temporary files (of writes cut short by a
+  /// crash) from the writable folder; the start-up does it before the first read.
+  static void removeLeftoverTempFiles();
+
+  /// Saves that could not be written since start-up, and the last reason.
+  static int saveErrorCount();
+  static std::string lastSaveError();
+  /// True while an unreadable save could not be kept aside: the game plays
+  /// from first-start values in memory and writes nothing over those bytes.
+  static bool isHoldingUnreadableSave();
+  /// Tests: forget the write errors and any unreadable save held.
+  static void resetSaveErrors();
 
   /// The four lives values (slots 6..9) as last published by the GL thread,
   /// for readers on other threads.
@@ -84,5 +103,9 @@ class MyGameData {
 
  private:
   static bool loadFromFile(const std::string& path);
+  static bool keepAside(const std::vector<uint8_t>& bytes);
+  static bool keepAsideHeldBytes();
+  static void forgetUnreadableSave();
+  static void recordSaveError(const std::string& why);
   static void offlineLifeRefill();
 };

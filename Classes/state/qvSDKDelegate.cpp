@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <charconv>
+#include <exception>
 #include <memory>
 
 #include "engine/core/Director.h"
@@ -27,7 +28,12 @@ Json::Value parseLeniently(const std::string& text) {
   Json::Value root;
   std::string errors;
   // The success flag does not matter: whatever object was read is used.
-  reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+  try {
+    reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+  } catch (const std::exception& e) {  // nested past jsoncpp's limit: nothing is used
+    engine::log("SDK event: not read: %s", e.what());
+    return Json::Value();
+  }
   return root;
 }
 

@@ -62,6 +62,13 @@ inline std::string freshFolder(const std::string& name) {
   return dir.string() + "/";
 }
 
+inline std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 inline void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
 }

@@ -10,13 +10,6 @@ using namespace e2e;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int countStrings(const std::string& plist) {
   const std::regex tag("<string>");
   return static_cast<int>(
