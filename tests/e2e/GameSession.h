@@ -226,6 +226,36 @@ class GameSession {
     return tapCode(code, view, nth);
   }
 
+  /// Waits for a live row named `button` (the rows that carry names), then taps it.
+  bool waitAndTapButton(const std::string& button, int limit = 200) {
+    std::optional<HitRow> row;
+    const bool found = stepUntil(
+        [&](const Json::Value& d) {
+          row = findButton(d, button);
+          return row && idle(d, row->section);
+        },
+        limit);
+    if (!found) return false;
+    tap(row->centreX(), row->centreY());
+    return true;
+  }
+
+  static std::optional<HitRow> findButton(const Json::Value& dump, const std::string& button) {
+    for (const std::string& section : dump.getMemberNames()) {
+      if (!dump[section].isObject() || !dump[section]["hitAreas"].isArray()) continue;
+      for (const Json::Value& row : dump[section]["hitAreas"]) {
+        if (row["button"].asString() != button) continue;
+        return HitRow{section,
+                      row["view"].asString(),
+                      row["x"].asDouble(),
+                      row["y"].asDouble(),
+                      row["w"].asDouble(),
+                      row["h"].asDouble()};
+      }
+    }
+    return std::nullopt;
+  }
+
   /// Draws a chain through touching idle candies of one colour on the dumped
   /// board (at least 3, at most `longest`); false when the board holds none.
   bool drawChain(std::size_t longest = 6) { return linkChain(longest, true); }

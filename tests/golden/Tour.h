@@ -112,6 +112,20 @@ inline const std::vector<Stop>& stops() {
       {"tactics", "tactics", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"survival", "survival", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"editor", "editor", [](GameSession& s) { return waitFrames(s, 10); }},
+      {"editor_menu", "editor",
+       [](GameSession& s) {
+         return s.waitAndTapButton("picker_next_button") && waitFrames(s, 10);
+       }},
+      {"editor_base", "editor",
+       [](GameSession& s) {
+         return s.waitAndTapButton("picker_next_button") &&
+                s.waitAndTapButton("level_init_button") && waitFrames(s, 10);
+       }},
+      {"editor_barriers", "editor",
+       [](GameSession& s) {
+         return s.waitAndTapButton("picker_next_button") &&
+                s.waitAndTapButton("scene_edit_button") && waitFrames(s, 20);
+       }},
   };
   return all;
 }
