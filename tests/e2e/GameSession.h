@@ -35,6 +35,26 @@
 
 namespace e2e {
 
+// The GL driver leaves allocations the leak checker cannot see into (it is
+// unloaded), so sanitizer builds draw with the software renderer throughout.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderSanitizer = true;
+#else
+inline constexpr bool kUnderSanitizer = false;
+#endif
+#else
+inline constexpr bool kUnderSanitizer = false;
+#endif
+
+/// The environment for a runner process that only the logic matters to.
+inline std::string fastRunnerEnvironment() {
+  return kUnderSanitizer ? "SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy"
+                         : "SDL_AUDIODRIVER=dummy";
+}
+
 struct SessionOptions {
   std::string start = "logo";
   int width = 640;
@@ -70,7 +90,7 @@ class GameSession {
       options_.writable = dir.string() + "/";
     }
     std::filesystem::create_directories(options_.writable);
-    if (options_.mode == engine::RenderMode::Headless) {
+    if (options_.mode == engine::RenderMode::Headless && !kUnderSanitizer) {
       // The suite's environment pins the software renderer; the fast one is
       // enough where no picture is compared.
       unsetenv("SDL_VIDEODRIVER");

@@ -204,7 +204,7 @@ TEST_F(Playthrough, FromTheLogoThroughTwoLevelsAndBackToTheHub) {
   const std::string dir = freshFolder("playthrough-replay");
   writeFile(dir + "input.txt", session_.inputScript());
   const RunResult run =
-      runCandyWith("SDL_AUDIODRIVER=dummy",
+      runCandyWith(fastRunnerEnvironment(),
                    session_.runnerFlags() + " --frames " + std::to_string(session_.frame()) +
                        " --writable " + quote(dir + "w") + " --input " + quote(dir + "input.txt") +
                        " --dump " + quote(dir + "dump.json"));

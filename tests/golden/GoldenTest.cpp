@@ -75,7 +75,6 @@ TEST_P(Golden, SceneLooksAsStored) {
     ASSERT_TRUE(golden::save(small, stored)) << stored;
     return;
   }
-  if (!std::filesystem::exists(stored)) GTEST_SKIP() << "no stored picture yet: " << stored;
   const golden::Picture expected = golden::load(stored);
   ASSERT_EQ(expected.width, small.width)
       << "no stored picture " << stored << ": bash scripts/refresh-goldens.sh";

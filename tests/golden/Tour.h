@@ -30,6 +30,7 @@ constexpr int kObjectiveCards = 0;
 constexpr int kBoard = 100;
 constexpr int kPause = 777;
 constexpr int kCountUp = 20000;
+constexpr int kPickaxe = 601;
 
 inline bool waitFrames(e2e::GameSession& s, int frames) {
   s.step(frames);
@@ -108,6 +109,12 @@ inline const std::vector<Stop>& stops() {
       {"play_chain", "play:0", [](GameSession& s) { return toBoard(s) && s.holdChain(); }},
       {"pause", "play:0",
        [](GameSession& s) { return toBoard(s) && tapThen(s, kPause, "hud", 30); }},
+      {"tool_popup", "play:0",
+       [](GameSession& s) {
+         // No pickaxe in stock: the tap offers to buy one.
+         return toBoard(s) && tapThen(s, kPickaxe, "tools", 30) &&
+                s.dump()["play"]["threeViewId"].asInt() != -1;
+       }},
       {"result", "play:0", toResult},
       {"tactics", "tactics", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"survival", "survival", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
