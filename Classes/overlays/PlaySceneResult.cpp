@@ -311,6 +311,9 @@ void PlayScene::runResultScreen(float dt) {
     }
     showCountUp(secWinNumber_5);
   }
+  // A tap that reaches its touch-up after the count has ended finds nothing
+  // to finish: drop it, or the waiting code would hold every later tap.
+  if (gamekey[1] == kCountUpTap && !isTouch_kuaisujiesuan) gamekey[1] = -1;
 
   if (winGlowFalling) {
     winGlowAlpha -= 2.f;

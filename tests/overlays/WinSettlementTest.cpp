@@ -182,3 +182,15 @@ TEST_F(WinSettlementTest, TheCountUpRaisesTheRecordToTheScoreAndATapFinishesIt) 
   EXPECT_FALSE(scene_->isTouch_kuaisujiesuan);
   EXPECT_EQ(scene_->gamekey[1], -1);
 }
+
+TEST_F(WinSettlementTest, ACountUpTapLandingAfterTheCountHasEndedDoesNotHoldLaterTaps) {
+  win(3, 100);
+  scene_->runResultScreen(1.f);
+  for (int frame = 0; frame < 10 && scene_->isTouch_kuaisujiesuan; ++frame) {
+    scene_->runResultScreen(1.f / 60.f);
+  }
+  ASSERT_FALSE(scene_->isTouch_kuaisujiesuan);  // counted to the end by itself
+  scene_->gamekey[1] = 20000;                   // the touch-up of a tap begun while counting
+  scene_->runResultScreen(1.f / 60.f);
+  EXPECT_EQ(scene_->gamekey[1], -1);
+}

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
 #include "overlays/PlaySceneOverlaysDump.h"
@@ -20,7 +21,15 @@ class WinToHubRunTest : public PlayLoopTest {
     PlayLoopTest::SetUp();
     engine::FileUtils::getInstance()->setSearchPaths(
         {samplePackFolder() + "/img/", samplePackFolder() + "/"});
+    // The play scene seeds its draws from the clock: a fixed clock makes the
+    // level, and so the chains found on it, the same in every run.
+    engine::Clock::setFixed("2026-01-01 10:00:00");
     srand48(7);
+  }
+
+  void TearDown() override {
+    PlayLoopTest::TearDown();
+    engine::Clock::useSystem();
   }
 
   static void touch(engine::TouchPhase phase, engine::Vec2 at) {
