@@ -14,6 +14,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
+#include "overlays/PlayLeaderboard.h"
 #include "play/PlayScene.h"
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
@@ -87,6 +88,8 @@ int PlayScene::continuePrice(int continuesAlreadyBought) {
 // ---- Common frame ------------------------------------------------------------
 
 bool PlayScene::secInit() {
+  paiming = nullptr;
+  play_KtPlayList_update = false;
   play_KtPlayList_DataView = nullptr;
   isTouch_kuaisujiesuan = false;
   winStars = 0;

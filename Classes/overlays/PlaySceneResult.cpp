@@ -14,6 +14,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "overlays/PlayLeaderboard.h"
 #include "play/PlayScene.h"
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
@@ -89,6 +90,7 @@ void PlayScene::buildResultScreen() {
   const float m = GameInfo::get_minScale();
 
   rankPanel = rankFriendTabOn = rankFriendTabOff = rankWorldTabOn = nullptr;
+  if (china) initPlay_ktplaylist(0, 0.f);
   buildMenuDimLayer();
   SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
   audio->stopAllEffects();
@@ -249,6 +251,7 @@ void PlayScene::runResultScreen(float dt) {
   const bool chapter = gameMode == kChapterLevels;
   const bool china = GameInfo::getIsChina();
 
+  if (rankPanel != nullptr) runLeaderboardFrame();
   if (shareHint != nullptr && MyGameData::MyDate_otherData[kFirstShareSlot] == 1.f) {
     shareHint->removeFromParentAndCleanup(true);
     shareHint = nullptr;
@@ -389,6 +392,7 @@ void PlayScene::showCountUp(float value) {
 }
 
 void PlayScene::onResultNext() {
+  play_KtPlayList_Id = -1;
   gamekey[1] = -1;
   GameInfo::runJellyAction(winNextButton, 1.f);
   MySoundHander::playSound("sound/ouchsuccess.mp3", 1.f, false);

@@ -20,7 +20,13 @@
 #include "overlays/PlaySceneHitTable.h"
 #include "state/GameInfo.h"
 
+struct KTErrorC;
+struct KTLeaderboardPaginatorC;
+struct KTUserC;
+
 namespace engine {
+class HttpClient;
+class HttpResponse;
 class Scene;
 class Sprite;
 class LayerColor;
@@ -647,6 +653,23 @@ class PlayScene : public engine::Layer {
   engine::LayerColor* levelUpDimLayer = nullptr;
 
   // In-play leaderboard panel.
+  void initPlay_ktplaylist(int unused, float rise);
+  void play_handlerSendKtplayWorldList(int board);
+  void play_handlerSendKtplayFriendList(int board);
+  static void play_globalLeaderboardCallback(bool success, const char* boardId,
+                                             KTLeaderboardPaginatorC* page, KTErrorC* error);
+  static void play_showLoginViewCallback(bool success, KTUserC* user, KTErrorC* error);
+  static void play_getHttpImg(const char* address, int row, engine::Ref* target, void* handler);
+  static void play_httpCallBack(engine::HttpClient* client, engine::HttpResponse* response);
+  /// A list answer on the main thread, checked against the request it answers.
+  static void handleLeaderboardAnswer(bool success, const std::string& boardId,
+                                      const KTLeaderboardPaginatorC& page);
+  void requestLeaderboard(int board, bool friends);
+  void showLeaderboardRows(const KTLeaderboardPaginatorC& page);
+  /// The result screen's frame for the panel: refresh after a login, tabs, login, drag.
+  void runLeaderboardFrame();
+  void setRankTabs(bool friends);
+  void glideLeaderboardList();
   engine::Sprite* rankPanel = nullptr;
   engine::Sprite* rankFriendTabOn = nullptr;
   engine::Sprite* rankFriendTabOff = nullptr;

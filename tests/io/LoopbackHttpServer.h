@@ -8,6 +8,7 @@
 //   /big           200 with Content-Length just over the client's cap
 //   /big-stream    200 without a length, more bytes than the cap
 //   /stall         accepts and never answers
+// and the routes a test adds with serve().
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,6 +18,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +69,12 @@ class LoopbackHttpServer {
 
   int requestsServed() const { return served_.load(); }
 
+  /// Adds a route answering 200 with `body` (set before the requests are made).
+  void serve(const std::string& path, const std::string& body) {
+    std::lock_guard<std::mutex> lock(routesMutex_);
+    extraRoutes_.emplace_back(path, body);
+  }
+
  private:
   void acceptLoop() {
     while (!stop_) {
@@ -83,7 +91,7 @@ class LoopbackHttpServer {
     if (path == "/stall") {
       while (!stop_) ::poll(nullptr, 0, 20);
     } else {
-      sendAll(client, responseFor(path));
+      sendAll(client, extraRouteFor(path).value_or(responseFor(path)));
     }
     ::close(client);
   }
@@ -105,6 +113,14 @@ class LoopbackHttpServer {
     return std::string("HTTP/1.0 ") + status +
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + extraHeaders + "\r\n" +
            body;
+  }
+
+  std::optional<std::string> extraRouteFor(const std::string& path) {
+    std::lock_guard<std::mutex> lock(routesMutex_);
+    for (const auto& [route, body] : extraRoutes_) {
+      if (route == path) return reply("200 OK", body);
+    }
+    return std::nullopt;
   }
 
   static std::string responseFor(const std::string& path) {
@@ -138,6 +154,8 @@ class LoopbackHttpServer {
   std::thread acceptor_;
   std::mutex mutex_;
   std::vector<std::thread> connections_;
+  std::mutex routesMutex_;  // apart from mutex_, which the destructor holds while joining
+  std::vector<std::pair<std::string, std::string>> extraRoutes_;
 };
 
 }  // namespace iotest
