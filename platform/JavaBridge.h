@@ -20,6 +20,12 @@
 //       a result the Java side keeps until it is read: 7 once, then 0
 //   "com/Quendrix/Plimberry/AppActivity.getValue()I": {"pending": 1, "clearedBy": "setValue()V"}
 //       1 on every read until the game calls setValue()V on the same class, then 0
+// One key is not a method: "ktplay" scripts the KTPlay stand-in's account and
+// leaderboards (entries in rank order); without it nobody is logged in and
+// every board is empty:
+//   "ktplay": {"loggedIn": true, "boards": [{"id": "KtPlayList", "friends": false,
+//     "myRank": 3, "entries": [{"nickname": "Mia", "score": "12305", "rank": 1,
+//     "avatar": "http://example.com/mia.png"}]}]}
 // Values may be numbers, strings or booleans and must suit the signature's
 // return type ("I" integer, "Z" boolean, "J" integer, "F"/"D" number,
 // "Ljava/lang/String;" string; any scalar or null for "V").

@@ -1,5 +1,6 @@
 // The Java side's script file (--java FILE): see JavaBridge.h for the format.
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "platform/JavaBridge.h"
 #include "platform/JniSignature.h"
+#include "platform/KTPlay.h"
 
 namespace platform {
 namespace {
@@ -145,6 +147,51 @@ bool parseEntry(const std::string& key, const Json::Value& value, const std::str
   return true;
 }
 
+// "ktplay": {"loggedIn": true, "boards": [{"id": "KtPlayList", "friends": false,
+//   "myRank": 3, "entries": [{"nickname": "Mia", "score": "12305", "rank": 1,
+//   "avatar": "http://..."}]}]}: the KTPlay stand-in's account and leaderboards.
+bool parseKtplay(const Json::Value& value, const std::string& where, std::vector<Apply>* out,
+                 std::string* error) {
+  if (!value.isObject()) return fail(error, where + ": \"ktplay\" must be an object");
+  if (value.isMember("loggedIn")) {
+    if (!value["loggedIn"].isBool()) return fail(error, where + ": \"loggedIn\" must be a boolean");
+    const bool loggedIn = value["loggedIn"].asBool();
+    out->push_back([loggedIn] { KTPlayScript::setLoggedIn(loggedIn); });
+  }
+  const Json::Value& boards = value["boards"];
+  if (boards.isNull()) return true;
+  if (!boards.isArray()) return fail(error, where + ": \"boards\" must be a list");
+  for (const Json::Value& board : boards) {
+    if (!board.isObject() || !board["id"].isString()) {
+      return fail(error, where + ": each board needs a string \"id\"");
+    }
+    const std::string id = board["id"].asString();
+    const bool friends = board["friends"].isBool() && board["friends"].asBool();
+    const long long myRank = board["myRank"].isIntegral() ? board["myRank"].asInt64() : 0;
+    std::vector<std::pair<long long, KTUserC>> ranked;
+    for (const Json::Value& entry : board["entries"]) {
+      if (!entry.isObject())
+        return fail(error, where + ": board " + id + ": an entry must be an object");
+      KTUserC user;
+      user.nickname = entry["nickname"].isString() ? entry["nickname"].asString() : "";
+      user.score = entry["score"].isString() ? entry["score"].asString() : "";
+      user.avatarUrl = entry["avatar"].isString() ? entry["avatar"].asString() : "";
+      const long long rank = entry["rank"].isIntegral() ? entry["rank"].asInt64()
+                                                        : static_cast<long long>(ranked.size()) + 1;
+      ranked.emplace_back(rank, user);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<KTUserC> users;
+    for (auto& [rank, user] : ranked) users.push_back(std::move(user));
+    out->push_back([id, friends, users, myRank] {
+      KTPlayScript::setEnabled(true);
+      KTPlayScript::setBoard(id, friends, users, myRank);
+    });
+  }
+  return true;
+}
+
 }  // namespace
 
 bool JavaBridge::loadScriptText(const std::string& text, const std::string& origin,
@@ -172,6 +219,10 @@ bool JavaBridge::loadScriptText(const std::string& text, const std::string& orig
   }
   std::vector<Apply> staged;
   for (const std::string& key : root.getMemberNames()) {
+    if (key == "ktplay") {
+      if (!parseKtplay(root[key], origin, &staged, error)) return false;
+      continue;
+    }
     if (!parseEntry(key, root[key], origin, &staged, error)) return false;
   }
   for (const Apply& apply : staged) apply();

@@ -162,9 +162,12 @@ bool PlayScene::init() {
   coinCandiesMade = 0;
   diamondCandiesMade = 0;
   toolCooldown = 0.f;
-  if (log_level_number == -1 || log_level_number != levelId()) {
+  // Starts of the current level in a row (the gloves hint reads it).
+  if (log_level_number == levelId()) {
+    ++log_level_wan_number;
+  } else {
     log_level_number = levelId();
-    log_level_wan_number = 0;
+    log_level_wan_number = 1;
   }
   scheduleUpdate();
   bindTouch();

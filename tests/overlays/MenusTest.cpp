@@ -216,3 +216,14 @@ TEST_F(MenusTest, RewardZeroClosesAfterTwoTapsAndSaves) {
   MyGameData::readMyGameDataFile();
   EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[1], 1.f);
 }
+
+TEST_F(MenusTest, StartsOfTheSameLevelInARowAreCounted) {
+  selectLevel(3);
+  for (int start = 1; start <= 3; ++start) {
+    PlayScene::create();
+    EXPECT_EQ(log_level_wan_number, start);
+  }
+  selectLevel(4);
+  PlayScene::create();
+  EXPECT_EQ(log_level_wan_number, 1);
+}

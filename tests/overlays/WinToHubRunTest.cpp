@@ -25,6 +25,7 @@ class WinToHubRunTest : public PlayLoopTest {
     // level, and so the chains found on it, the same in every run.
     engine::Clock::setFixed("2026-01-01 10:00:00");
     srand48(7);
+    missingBefore_ = engine::FileUtils::getInstance()->missingFiles();
   }
 
   void TearDown() override {
@@ -66,6 +67,8 @@ class WinToHubRunTest : public PlayLoopTest {
     }
     return {};
   }
+
+  std::vector<std::string> missingBefore_;  // asked for by earlier tests of this process
 
   static Json::Value rowOf(const PlayScene& scene, const char* view, int code) {
     Json::Value play;
@@ -133,7 +136,9 @@ TEST_F(WinToHubRunTest, AWonLevelLeadsThroughTheResultScreenToTheHubWithTheNextL
   scene->release();
 
   for (const std::string& file : engine::FileUtils::getInstance()->missingFiles()) {
-    ADD_FAILURE() << "missing from the asset pack: " << file;
+    const bool earlier =
+        std::find(missingBefore_.begin(), missingBefore_.end(), file) != missingBefore_.end();
+    if (!earlier) ADD_FAILURE() << "missing from the asset pack: " << file;
   }
 
   MyGameData::reSetData();
