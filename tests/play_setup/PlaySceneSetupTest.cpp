@@ -141,10 +141,10 @@ TEST_F(PlaySetupTest, StartsInARowCountOnlyForTheSameLevel) {
   createKept()->release();
   log_level_wan_number = 3;
   createKept()->release();
-  EXPECT_EQ(log_level_wan_number, 3);
+  EXPECT_EQ(log_level_wan_number, 4);  // the same level started again
   PlayScene::setScenelevelNumber(1, 5);
   createKept()->release();
-  EXPECT_EQ(log_level_wan_number, 0);
+  EXPECT_EQ(log_level_wan_number, 1);
   EXPECT_EQ(log_level_number, 25);
 }
 
