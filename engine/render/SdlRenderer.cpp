@@ -1,10 +1,14 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -12,6 +16,31 @@
 namespace engine {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CANDY_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CANDY_LEAK_CHECKED 1
+#endif
+#endif
+
+/// Under the leak checker, the libraries the video driver loaded (the GL
+/// driver and its helpers) stay mapped to the end: unloaded, their own
+/// start-up allocations show with unnamed frames that no suppression can
+/// match; mapped, they name their library.
+void keepGraphicsDriverLoaded() {
+#ifdef CANDY_LEAK_CHECKED
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+}
 
 struct DriverChoice {
   const char* video;     // null: SDL's default
@@ -116,6 +145,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options)
       const int index = fromEnv ? -1 : rendererIndex(choice->renderer);
       SDL_Renderer* renderer = index >= -1 ? SDL_CreateRenderer(window, index, 0) : nullptr;
       if (renderer) {
+        keepGraphicsDriverLoaded();
         return std::unique_ptr<SdlRenderer>(new SdlRenderer(
             window, nullptr, renderer, options.frameSize, SDL_GetCurrentVideoDriver()));
       }

@@ -83,15 +83,13 @@ TEST(RunnerFlags, AFolderWhereAFileBelongsOrAFileWhereAFolderBelongsIsABadFlag) 
 
 // Without --headless and with no display the runner falls back to an
 // off-screen window fitted to its pretend display, so the frame is read back
-// scaled; that read must stay inside its buffer. Under the sanitizers the
-// GL driver this run loads leaves allocations behind in code it has already
-// unloaded, so leak checking is off for this one child (memory errors are
-// still caught).
+// scaled; that read must stay inside its buffer. Under the sanitizers the run
+// is leak-checked too: the GL driver it loads must leave no report behind.
 TEST(RunnerFlags, AWindowedRunWithoutADisplayTakesItsScreenshot) {
   const std::string dir = freshFolder("windowed");
   const RunResult r = runCandyWith(
       "-u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER -u XDG_RUNTIME_DIR DISPLAY= WAYLAND_DISPLAY= "
-      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+      "SDL_AUDIODRIVER=dummy",
       "--frames 3 --writable " + quote(dir) + " --screenshot " + quote(dir + "last.png"));
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir + "last.png"));
