@@ -106,8 +106,15 @@ void followBody(MyCandy& piece, const b2Body& body) {
   piece.setRotation(-body.GetAngle() * kDegreesPerRadian);
 }
 
+bool isStarKind(int kind) {
+  return kind == CandyKind::kStar || kind == CandyKind::kFrozenStar ||
+         kind == CandyKind::kMummyStar;
+}
+
+}  // namespace
+
 /// How far the piece's shapes reach from its centre, in metres.
-float reachOf(const b2Body& body) {
+float PlayScene::bodyReach(const b2Body& body) {
   float reach = 0.f;
   for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
     const b2Shape* shape = f->GetShape();
@@ -123,13 +130,6 @@ float reachOf(const b2Body& body) {
   }
   return reach;
 }
-
-bool isStarKind(int kind) {
-  return kind == CandyKind::kStar || kind == CandyKind::kFrozenStar ||
-         kind == CandyKind::kMummyStar;
-}
-
-}  // namespace
 
 float PlayScene::gravityForLevel(int level, bool& lowGravity) {
   if (level > kLastPlainLevel) {
@@ -204,7 +204,7 @@ bool PlayScene::hasLeftTheField(const MyCandy& piece) const {
   if (piece.body == nullptr || piece.body->GetType() != b2_dynamicBody) return false;
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   const b2Vec2 centre = piece.body->GetPosition();
-  const float reach = reachOf(*piece.body);
+  const float reach = bodyReach(*piece.body);
   const float width = visible.width / kPointsPerMetre;
   // The walls stand from y 0 up; below that an open floor's slope lets
   // pieces out at the side on their way to the exit line.

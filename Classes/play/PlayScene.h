@@ -141,6 +141,8 @@ class PlayScene : public engine::Layer {
   /// Whether a moving piece's centre lies outside the field (past a wall or
   /// under a closed floor) by more than its own reach.
   bool hasLeftTheField(const MyCandy& piece) const;
+  /// How far a body's shapes reach from its origin, in metres.
+  static float bodyReach(const b2Body& body);
   /// Takes every piece that has left the field off the board; it counts for
   /// nothing.
   void removePiecesThatLeftTheField();

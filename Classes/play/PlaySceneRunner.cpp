@@ -34,26 +34,8 @@ void startLevel(int chapter, int level) {
   MySoundHander::playMusic(kLevelTracks[track], 0.5f, false);
 }
 
-/// Farthest reach of the body's fixtures from its origin, in metres.
-float bodyReach(const b2Body& body) {
-  float reach = 0.f;
-  for (const b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
-    const b2Shape* shape = f->GetShape();
-    if (shape->GetType() == b2Shape::e_circle) {
-      const auto* circle = static_cast<const b2CircleShape*>(shape);
-      reach = std::max(reach, circle->m_p.Length() + circle->m_radius);
-    } else if (shape->GetType() == b2Shape::e_polygon) {
-      const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-      for (int i = 0; i < polygon->m_count; ++i) {
-        reach = std::max(reach, polygon->m_vertices[i].Length());
-      }
-    }
-  }
-  return reach;
-}
-
 float pieceRadius(const MyCandy& piece) {
-  if (piece.body != nullptr) return bodyReach(*piece.body) * kPointsPerMetre;
+  if (piece.body != nullptr) return PlayScene::bodyReach(*piece.body) * kPointsPerMetre;
   if (piece.candySprite == nullptr) return 0.f;
   const engine::Size size = piece.candySprite->getContentSize();
   return 0.5f * std::max(size.width, size.height) * std::fabs(piece.getScaleX());
