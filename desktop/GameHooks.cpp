@@ -6,6 +6,7 @@
 #include "frontend/FrontEndRunner.h"
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
+#include "overlays/PlaySceneGuideDump.h"
 #include "overlays/PlaySceneOverlaysDump.h"
 #include "overlays/PlaySceneToolsDump.h"
 #include "play/PlayScene.h"
@@ -57,6 +58,7 @@ void addGameDump(Json::Value& dump) {
     dump["play"] = PlaySceneDump(*play);
     AddOverlaysDump(*play, dump["play"]);
     AddToolsDump(*play, dump["play"]);
+    AddGuideDump(*play, dump["play"]);
   }
   if (ChooiseScene* hub = RunningHub()) dump["hub"] = HubDump(*hub);
   const Json::Value front = FrontEndDump();

@@ -79,7 +79,7 @@ void showRefusal(PlayScene& scene, int textIndex) {
 /// is not up (a saved step outlived it) is left alone.
 bool closeHintIfShown(PlayScene& scene, int hint) {
   if (scene.gameGuideId != hint) return false;
-  scene.dismissHintByTap(false);
+  scene.closeHint(PlayScene::HintCloser::toolUse);
   return true;
 }
 
@@ -204,7 +204,7 @@ void PlayScene::useGloves() {
     // would free it, so it is only set while the hint shows.
     if (gameGuideId == kGlovesHint) {
       gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
-      dismissHintByTap(false);
+      closeHint(HintCloser::toolUse);
     }
   }
   if (switchOn(*this, Tool::kGloves, isGloveLink)) swapLineSprites(*this, 1);
@@ -268,7 +268,7 @@ void PlayScene::useHammer() {
   gamekey[1] = -1;
   if (gameGuideId == kHammerHint) {
     gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
-    dismissHintByTap(false);
+    closeHint(HintCloser::toolUse);
     guideWaitTime = 1.f;
   }
   switchOn(*this, Tool::kHammer, isHammerArmed);

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 #include "engine/core/Log.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Sprite.h"
+#include "overlays/GuideHints.h"
 #include "platform/KTPlay.h"
 #include "play/PlayScene.h"
 #include "state/MySoundHander.h"
@@ -40,17 +40,10 @@ constexpr int kContinueOffer = 3;
 
 constexpr float kIconSide = 64.f;
 
-bool isOneOf(int value, std::initializer_list<int> set) {
-  return std::find(set.begin(), set.end(), value) != set.end();
-}
+using guide::hintWaitsForPlayer;
 
-/// Hints that stay until the player does what they ask; a tap does not dismiss them.
-bool hintWaitsForPlayer(int id) {
-  return isOneOf(id, {0, 1, 16, 100, 103, 104, 1001, 1003, 1004, 1006, 1008, 1010, 2001, 2002});
-}
-
-/// Chain hints: only the board reacts.
-bool isChainHint(int id) { return isOneOf(id, {0, 1, 16, 100, 103, 104}); }
+/// Chain hints: only the board reacts (the gloves chain leaves the tools on).
+bool isChainHint(int id) { return guide::isChainHint(id) && id != 2002; }
 
 /// The one tool a tool hint accepts; -1 when the hint names none.
 struct ToolHint {
@@ -248,14 +241,14 @@ bool PlayScene::pressHitRow(const Row& row, Vec2 point) {
       runLevelUpNoticeStep();
       return true;
     case View::hint:
-      dismissHintByTap(false);
+      closeHint(HintCloser::tap);
       return true;
     case View::tools: {
       if (row.code == -1) return true;
       gamekey[0] = row.code;
       if (row.code == kDynamiteCode || row.code == kCubeCode) toolDragPoint = point;
       const ToolHint* hint = toolHintOf(gameGuideId);
-      if (hint != nullptr && hint->dismissedByTap) dismissHintByTap(true);
+      if (hint != nullptr && hint->dismissedByTap) closeHint(HintCloser::toolTap);
       return true;
     }
     case View::hud:
@@ -292,18 +285,4 @@ bool PlayScene::pressHitRow(const Row& row, Vec2 point) {
   engine::log("按下 %s", menuButtonLabel(row.view, row.code));
   gamekey[0] = row.code;
   return true;
-}
-
-void PlayScene::dismissHintByTap(bool byToolTap) {
-  if (myGuideSprite0 != nullptr) {
-    myGuideSprite0->setLocalZOrder(10);
-    myGuideSprite0 = nullptr;
-    if (byToolTap) {
-      engine::log("myGuideSprite0 ---超过 5s  自己消除  gameGuideId:%d", gameGuideId);
-    } else {
-      engine::log("myGuideSprite0 ---点击   自己消除  gameGuideId：%d", gameGuideId);
-    }
-  }
-  // The closing steps are the time-out's; a tool tap's hints carry no gift.
-  closeTimedOutHint();
 }

@@ -7,7 +7,8 @@
 //   overlays/             touch router, menus, win settlement, level-up view;
 //                         PlaySceneTool*.cpp, PlaySceneDynamite.cpp and
 //                         PlaySceneLives.cpp: the tools, buy popup, lives panel
-//   PlaySceneStubs.cpp    least forms of the tutorial
+//   overlays/PlaySceneGuide*.cpp  the tutorial: hint check, board searches,
+//                         hint overlay and its close
 
 #include <box2d/box2d.h>
 
@@ -231,8 +232,6 @@ class PlayScene : public engine::Layer {
   static int praiseIndexForLength(int chainLength);
   /// Bomb kind made for a long chain, -1 for chains of six or fewer.
   static int bombKindForLength(int chainLength);
-  /// Closes the hint on screen (its pictures fade out, raised pieces go back).
-  void closeCurrentHint();
   void linkPicked(MyCandy* candy);
   void setChainEnd(MyCandy* candy);
   void smashWithHammer(MyCandy* candy);
@@ -493,10 +492,23 @@ class PlayScene : public engine::Layer {
   CandyList cherkBoomVector;
   CandyList guideThreeVector;
   CandyList guideFourVector;
+  engine::Label* guideText = nullptr;
 
-  // Level settings and the per-frame loop: the pieces a hint raised above its
-  // backdrop (back to the board's z-order when the hint closes).
-  MyCandy* hintRaisedPieces[4] = {};
+  /// The candies a hint raised above its dark layer (back to the board's
+  /// z-order when the hint closes, whoever closes it).
+  MyCandy* hintRaisedPieces[10] = {};
+
+  /// Who closes a hint: a tap anywhere, the tap on the tool icon a hint asked
+  /// for, the tool's use, a released chain, or the time-out.
+  enum class HintCloser { tap, toolTap, toolUse, chain, timeOut };
+  /// Puts the hint gameGuideId on screen: hand, text box, dark layer, extras.
+  void createMyGuide(engine::Vec2 hand, engine::Vec2 box, engine::Node* unused);
+  /// The closing steps every closer runs; a gift hint's tool flies to the bar.
+  void closeHint(HintCloser by);
+  /// Raises a candy a hint points at above the dark layer, its link lines too.
+  void raiseHintCandy(MyCandy* candy);
+  /// Every candy a hint raised goes back to the board's z-order.
+  void lowerHintCandies();
 
   // In-play leaderboard list.
   engine::Node* play_KtPlayList_DataView = nullptr;
@@ -536,8 +548,6 @@ class PlayScene : public engine::Layer {
   /// Carries out a press of the row; false when the press falls through to the
   /// next row (a board tap that started no chain).
   bool pressHitRow(const HitTable::Row& row, engine::Vec2 point);
-  /// Dismisses the hint on screen: by a tap, or by the tool tap a hint asked for.
-  void dismissHintByTap(bool byToolTap);
 
   // Secondary menus.
   void secRelease();
@@ -738,6 +748,5 @@ class PlayScene : public engine::Layer {
   void offerContinue(float dt);
   void runMusicCheck(float dt);
   void runTutorialClock(float dt);
-  void closeTimedOutHint();
   void sendHintGift(int tool, bool setWait, bool lockInput);
 };

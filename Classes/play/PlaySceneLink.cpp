@@ -184,7 +184,7 @@ void PlayScene::setChainEnd(MyCandy* candy) {
 }
 
 void PlayScene::smashWithHammer(MyCandy* candy) {
-  if (gameGuideId == kHammerHint) closeCurrentHint();
+  if (gameGuideId == kHammerHint) closeHint(HintCloser::toolUse);
   const float m = GameInfo::get_minScale();
   engine::Sprite* holder = engine::Sprite::create("test.png");
   holder->setScale(m);

@@ -13,8 +13,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "level/ObjectiveKinds.h"
-#include "level/TaskTitleLabel.h"
+#include "overlays/GuideHints.h"
 #include "play/CandyScore.h"
 #include "play/PlayCodes.h"
 #include "play/PlayScene.h"
@@ -31,7 +30,6 @@ constexpr int kScoreDigitZ = 33;
 constexpr int kSegmentZ = 11;
 constexpr int kJointZ = 12;
 constexpr int kEffectZ = 200;
-constexpr int kPieceZ = 10;
 constexpr float kDigitStep = 25.f;
 constexpr engine::Vec2 kScoreBox{556.f, 920.f};
 
@@ -47,10 +45,7 @@ constexpr std::array<Praise, 4> kPraise = {{
     {14, "sound/evaluation3.mp3", "linkcount3.png"},
 }};
 
-/// Hints a completed chain closes.
-constexpr std::array<int, 7> kChainHints = {16, 1, 0, 100, 103, 104, 2002};
 constexpr int kLinkHintEntry = 29;
-constexpr int kTaskLabelZ = 50;
 
 engine::Vec2 design(float x, float y) {
   return {x * GameInfo::get_xScale(), y * GameInfo::get_yScale()};
@@ -145,7 +140,8 @@ int PlayScene::minimumChainLength() const {
       return 10;
     case 104:
     case 2002:
-      return static_cast<int>(cherkBoomVector.size());
+      // A chain of fewer than three is never a chain, whatever the hint holds.
+      return std::max(3, static_cast<int>(cherkBoomVector.size()));
     default:
       return 3;
   }
@@ -178,26 +174,6 @@ void PlayScene::handleRemoveForce(engine::Vec2 c, int n) {
       piece->body->ApplyForce(b2Vec2(force.x, force.y), piece->body->GetWorldCenter(), true);
     }
   }
-}
-
-void PlayScene::closeCurrentHint() {
-  for (MyCandy*& raised : hintRaisedPieces) {
-    if (raised == nullptr) continue;
-    raised->setLocalZOrder(kPieceZ);
-    raised = nullptr;
-  }
-  guideWaitTime = 0.f;
-  fadeAndRemove(guideHand);
-  fadeAndRemove(guideShade);
-  fadeAndRemove(guideBox);
-  fadeAndRemove(guideMascot);
-  for (engine::Sprite* icon : poolIconVector) icon->setLocalZOrder(33);
-  for (engine::Node* node : taskLabels) {
-    if (static_cast<TaskTitleLabel*>(node)->kind != Objective::kLetThrough) continue;
-    node->setLocalZOrder(kTaskLabelZ);
-    break;
-  }
-  gameGuideId = -1;
 }
 
 void PlayScene::touchHandler(float) {
@@ -283,10 +259,10 @@ void PlayScene::afterChainMarked(MyCandy& end, const std::vector<MyCandy*>& chai
 }
 
 void PlayScene::closeHintCompletedByChain() {
-  if (std::find(kChainHints.begin(), kChainHints.end(), gameGuideId) == kChainHints.end()) return;
+  if (!guide::isChainHint(gameGuideId)) return;
   if (gameGuideId == 2002) MyGameData::MyDate_guide[kLinkHintEntry] = 2;
   if (gameGuideId == 100 || gameGuideId == 103 || gameGuideId == 104) boardShownTime = 0.f;
-  closeCurrentHint();
+  closeHint(HintCloser::chain);
   guideFourVector.clear();
   guideThreeVector.clear();
   cherkBoomVector.clear();

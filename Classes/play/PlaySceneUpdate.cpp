@@ -9,12 +9,12 @@
 #include <initializer_list>
 
 #include "engine/core/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/io/SimpleAudioEngine.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "level/ObjectiveKinds.h"
-#include "level/TaskTitleLabel.h"
+#include "overlays/GuideHints.h"
 #include "play/FightBall.h"
 #include "play/MyEffect.h"
 #include "play/PlayCodes.h"
@@ -45,18 +45,14 @@ constexpr float kTitleSpinFloor = 3.f;
 constexpr float kMusicCheckPeriod = 4.f;
 constexpr float kHintCheckWait = 1.5f;
 constexpr float kHintTimeout = 7.f;
-constexpr float kHintFade = 0.2f;
 constexpr std::size_t kTutorialMinPieces = 2;
 
 constexpr int kCandyZ = 10;
-constexpr int kToolIconZ = 33;
-constexpr int kTaskLabelZ = 50;
 constexpr int kParticleZ = 200;
 constexpr int kWinBombGlowZ = 10000;
 constexpr int kCourseEntry = 23;
 constexpr int kCourseDone = 6;
 constexpr int kCourseLevel = 5;
-constexpr int kElevatorHint = 12;
 constexpr Vec2 kParked{-1000.f, -1000.f};
 
 constexpr int kSurvivalMode = 2;
@@ -156,36 +152,7 @@ constexpr int kRefillOnlyWhenLowLevel = 149;
 
 // ---- Hints ----------------------------------------------------------------------
 
-/// Hints that wait for the player's action and never time out.
-bool hintWaitsForPlayer(int id) {
-  return isOneOf(id, {0, 1, 16, 100, 103, 104, 1001, 1003, 1004, 1006, 1008, 1010, 2001, 2002});
-}
-
-struct HintGift {
-  int hintId;
-  int tool;
-  bool setWait;    // guideWaitTime = 1
-  bool lockInput;  // both gamekey ids = -100
-};
-
-constexpr HintGift kHintGifts[] = {
-    {2000, 0, true, true}, {1000, 1, false, false}, {1009, 2, true, true},
-    {1005, 3, true, true}, {1002, 4, true, false},  {1007, 5, true, true},
-};
-
-const HintGift* giftOfHint(int id) {
-  for (const HintGift& gift : kHintGifts) {
-    if (gift.hintId == id) return &gift;
-  }
-  return nullptr;
-}
-
-/// Fades the node out and removes it; the caller forgets it.
-void fadeAndRemove(engine::Node* node) {
-  if (node == nullptr) return;
-  node->runAction(
-      engine::Sequence::create(engine::FadeOut::create(kHintFade), engine::RemoveSelf::create()));
-}
+using guide::hintWaitsForPlayer;
 
 }  // namespace
 
@@ -656,66 +623,9 @@ void PlayScene::runTutorialClock(float dt) {
   }
   if (hintWaitsForPlayer(gameGuideId)) return;
   guideShowTime += dt;
-  if (guideShowTime >= kHintTimeout) closeTimedOutHint();
-}
-
-void PlayScene::closeTimedOutHint() {
-  for (MyCandy*& piece : hintRaisedPieces) {
-    // A raised piece that has left the board meanwhile is only forgotten.
-    if (piece != nullptr && boardCandies.contains(piece)) piece->setLocalZOrder(kCandyZ);
-    piece = nullptr;
+  if (guideShowTime < kHintTimeout) return;
+  if (myGuideSprite0 != nullptr) {
+    engine::log("myGuideSprite0 ---超过 5s  自己消除  gameGuideId:%d", gameGuideId);
   }
-  guideWaitTime = 0.f;
-  // The hint's nodes go away; the members forget them at once.
-  for (engine::Node* node :
-       {static_cast<engine::Node*>(guideHand), static_cast<engine::Node*>(guideShade),
-        static_cast<engine::Node*>(guideBox)}) {
-    fadeAndRemove(node);
-  }
-  guideHand = nullptr;
-  guideShade = nullptr;
-  guideBox = nullptr;
-  for (engine::Sprite* icon : poolIconVector) icon->setLocalZOrder(kToolIconZ);
-  if (const HintGift* gift = giftOfHint(gameGuideId)) {
-    sendHintGift(gift->tool, gift->setWait, gift->lockInput);
-  }
-  fadeAndRemove(guideMascot);
-  guideMascot = nullptr;
-  for (engine::Node* node : taskLabels) {
-    auto* label = dynamic_cast<TaskTitleLabel*>(node);
-    if (label != nullptr && label->kind == Objective::kLetThrough) {
-      label->setLocalZOrder(kTaskLabelZ);
-      break;
-    }
-  }
-  if (gameGuideId == kElevatorHint) {
-    if (elevatorRider != nullptr) elevatorRider->setLocalZOrder(10);
-    if (elevatorCandy != nullptr) elevatorCandy->setLocalZOrder(9);
-    if (elevatorSprite != nullptr) elevatorSprite->setLocalZOrder(13);
-    setElevatorPaused(false);
-  }
-  gameGuideId = -1;
-}
-
-void PlayScene::sendHintGift(int tool, bool setWait, bool lockInput) {
-  engine::Sprite* icon =
-      tool < static_cast<int>(poolIconVector.size()) ? poolIconVector[tool] : nullptr;
-  auto give = [this, tool, setWait, lockInput, icon] {
-    ++MyGameData::MyDate_poolNumber[tool];
-    handlePoolNumberChange();
-    if (icon != nullptr) icon->runAction(engine::Blink::create(0.5f, 3));
-    if (setWait) guideWaitTime = 1.f;
-    if (lockInput) gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
-  };
-  engine::Sprite* picture = guideGiftIcon;
-  guideGiftIcon = nullptr;
-  if (picture == nullptr) {
-    give();
-    return;
-  }
-  const Vec2 target = icon != nullptr ? icon->getPosition() : picture->getPosition();
-  picture->runAction(
-      engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(kHintFade, 0.f),
-                                                     engine::MoveTo::create(kHintFade, target)),
-                               engine::CallFunc::create(give), engine::RemoveSelf::create()));
+  closeHint(HintCloser::timeOut);
 }
