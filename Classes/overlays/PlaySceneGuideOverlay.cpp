@@ -33,6 +33,7 @@ constexpr int kGoalsArrowZ = 100;
 constexpr std::uint8_t kShadeOpacity = 200;
 constexpr float kShadeHeight = 960.f;
 constexpr float kShortShadeHeight = 883.f;  // the time and move counters stay bright
+const engine::Color4B kTextColour{96, 52, 28, 255};
 constexpr int kCandyZ = 10;
 constexpr int kSegmentZ = 11;
 constexpr int kJointZ = 12;
@@ -229,6 +230,7 @@ void PlayScene::createMyGuide(Vec2 hand, Vec2 box, engine::Node*) {
   const std::string text = look != nullptr ? LocalText::my_Text[look->text] : std::string();
   guideText = Label::createWithSystemFont(text, "Helvetica Bold", 26.f, {350.f, 150.f},
                                           TextHAlignment::Center, TextVAlignment::Center);
+  guideText->setTextColor(kTextColour);  // dark on the white box
   guideText->setPosition(300.f, 100.f);
   guideText->setOpacity(0);
   guideText->runAction(FadeIn::create(kFadeIn));

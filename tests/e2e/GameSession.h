@@ -80,6 +80,9 @@ struct HitRow {
 
 class GameSession {
  public:
+  /// The code of the row that a tap on a dismissable hint hits.
+  static constexpr int kHintDismissed = -1;
+
   explicit GameSession(SessionOptions options) : options_(std::move(options)) {
     engine::Log::setQuiet(true);
     if (options_.writable.empty()) {
@@ -286,15 +289,42 @@ class GameSession {
   bool linkChain(std::size_t longest, bool release) {
     const std::vector<Json::Value> chain = findChain(dump()["play"]["boardCandies"], longest);
     if (chain.size() < 3) return false;
+    dragThrough(chain, release);
+    return true;
+  }
+
+  /// Finger down on the first dumped candy, over the others, and up on the
+  /// last unless the finger is to stay.
+  void dragThrough(const std::vector<Json::Value>& chain, bool release = true) {
     press(engine::TouchPhase::Began, "down", chain[0]["x"].asDouble(), chain[0]["y"].asDouble());
     for (std::size_t i = 1; i < chain.size(); ++i)
       press(engine::TouchPhase::Moved, "move", chain[i]["x"].asDouble(), chain[i]["y"].asDouble());
     step(1);
-    if (!release) return true;
+    if (!release) return;
     press(engine::TouchPhase::Ended, "up", chain.back()["x"].asDouble(),
           chain.back()["y"].asDouble());
     step(1);
+  }
+
+  /// Answers the tutorial hint on screen as a new player would: taps away a
+  /// hint that any tap closes (its `hint` row), or links the candies a chain
+  /// hint points at (`hintPieces`). False while no hint asks for anything.
+  bool followHint() {
+    const Json::Value d = dump();
+    const Json::Value& play = d["play"];
+    if (!play.isObject() || play["gameGuideId"].asInt() == -1) return false;
+    if (findRow(d, kHintDismissed, "hint")) return tapCode(kHintDismissed, "hint");
+    const Json::Value& pieces = play["hintPieces"];
+    if (!idle(d, "play") || pieces.size() < 3) return false;
+    std::vector<Json::Value> chain;
+    for (const Json::Value& index : pieces) chain.push_back(play["boardCandies"][index.asInt()]);
+    dragThrough(chain);
     return true;
+  }
+
+  /// Whether a hint is on screen.
+  static bool hintShown(const Json::Value& dump) {
+    return dump["play"].isObject() && dump["play"]["gameGuideId"].asInt() != -1;
   }
 
   /// A path of touching idle colour candies of one type, found depth first.

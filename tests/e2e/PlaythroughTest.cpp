@@ -71,7 +71,12 @@ class Playthrough : public ::testing::Test {
     const bool won = session_.stepUntil(
         [&](const Json::Value& d) {
           if (d["play"]["levelWon"].asBool() || d["play"]["levelLost"].asBool()) return true;
-          if (GameSession::findRow(d, kBoard, "board")) session_.drawChain();
+          // The first levels teach: each hint is answered as it asks.
+          if (GameSession::hintShown(d)) {
+            session_.followHint();
+          } else if (GameSession::findRow(d, kBoard, "board")) {
+            session_.drawChain();
+          }
           return false;
         },
         3000, 8);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/GameSession.h"
+#include "tutorial/TutorialSave.h"
 
 namespace tour {
 
@@ -63,7 +64,11 @@ inline bool toResult(e2e::GameSession& s) {
   const bool won = s.stepUntil(
       [&](const Json::Value& d) {
         if (d["play"]["levelWon"].asBool()) return true;
-        if (e2e::GameSession::findRow(d, kBoard, "board")) s.drawChain();
+        if (e2e::GameSession::hintShown(d)) {
+          s.followHint();
+        } else if (e2e::GameSession::findRow(d, kBoard, "board")) {
+          s.drawChain();
+        }
         return false;
       },
       3000, 8);
@@ -71,6 +76,30 @@ inline bool toResult(e2e::GameSession& s) {
          s.stepUntil([](const Json::Value& d) { return !e2e::GameSession::findRow(d, kCountUp); },
                      300) &&
          waitFrames(s, 20);
+}
+
+/// A stop about the board rather than the tutorial plays as a player who has
+/// finished it: the saved steps are done before the level's first check.
+inline std::function<bool(e2e::GameSession&)> tutorialDone(
+    std::function<bool(e2e::GameSession&)> reach) {
+  return [reach](e2e::GameSession& s) {
+    tutorial::finishAllCourses();
+    return reach(s);
+  };
+}
+
+/// A new player's first hint that asks for a chain: the welcome is tapped
+/// away, then the hand walks three touching candies above the dark layer.
+inline bool toFirstChainHint(e2e::GameSession& s) {
+  if (!toBoard(s)) return false;
+  const bool shown = s.stepUntil(
+      [&](const Json::Value& d) {
+        if (d["play"]["gameGuideId"].asInt() == 0) return true;
+        if (d["play"]["gameGuideId"].asInt() == 23) s.followHint();
+        return false;
+      },
+      600);
+  return shown && waitFrames(s, 20);
 }
 
 inline bool tapThen(e2e::GameSession& s, int code, const char* view, int settle, int nth = 0) {
@@ -105,17 +134,19 @@ inline const std::vector<Stop>& stops() {
          return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopFirstItem, "shop", 30);
        }},
       {"play_cards", "play:0", [](GameSession& s) { return waitFrames(s, 40); }},
-      {"play_board", "play:0", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
-      {"play_chain", "play:0", [](GameSession& s) { return toBoard(s) && s.holdChain(); }},
+      {"play_board", "play:0",
+       tutorialDone([](GameSession& s) { return toBoard(s) && waitFrames(s, 10); })},
+      {"play_chain", "play:0",
+       tutorialDone([](GameSession& s) { return toBoard(s) && s.holdChain(); })},
+      {"play_hint", "play:0", toFirstChainHint},
       {"pause", "play:0",
-       [](GameSession& s) { return toBoard(s) && tapThen(s, kPause, "hud", 30); }},
-      {"tool_popup", "play:0",
-       [](GameSession& s) {
+       tutorialDone([](GameSession& s) { return toBoard(s) && tapThen(s, kPause, "hud", 30); })},
+      {"tool_popup", "play:0", tutorialDone([](GameSession& s) {
          // No pickaxe in stock: the tap offers to buy one.
          return toBoard(s) && tapThen(s, kPickaxe, "tools", 30) &&
                 s.dump()["play"]["threeViewId"].asInt() != -1;
-       }},
-      {"result", "play:0", toResult},
+       })},
+      {"result", "play:0", tutorialDone(toResult)},
       {"tactics", "tactics", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"survival", "survival", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"editor", "editor", [](GameSession& s) { return waitFrames(s, 10); }},

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "../e2e/RunCandy.h"
+#include "tutorial/TutorialSave.h"
 
 namespace {
 
@@ -72,11 +73,13 @@ struct BoardRun {
   int settledAt;        // frame by which the board lies still
 };
 
-/// Runs `frames` frames from a fresh save in a folder of its own; the dump.
+/// Runs `frames` frames from a new game's save whose tutorial is done (no hint
+/// holds the drag) in a folder of its own; the dump.
 Json::Value runTo(const BoardRun& run, const std::string& dir, const std::string& name, int frames,
                   const std::string& input) {
   const std::string own = dir + name + "/";
   std::filesystem::create_directories(own);
+  tutorial::writeFinishedTutorialSave(own);
   e2e::writeFile(own + "input.txt", input);
   const e2e::RunResult r =
       e2e::runCandy(kFixedRun + " --start " + run.start + " --writable " + e2e::quote(own) +

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "e2e/RunCandy.h"
+#include "tutorial/TutorialSave.h"
 
 TEST(HeadlessRun, ATimedLevelLeftAloneIsLostOnTimeAndOffersAContinue) {
   if (!std::filesystem::exists(e2e::candyBinary())) GTEST_SKIP() << "no runner built";
@@ -14,6 +15,7 @@ TEST(HeadlessRun, ATimedLevelLeftAloneIsLostOnTimeAndOffersAContinue) {
   // Frames of 0.5 s: the level's 90 s run out after about 190 frames, and the
   // continue offer skips itself 8 s later. Until the cards have gone no time is
   // counted.
+  tutorial::writeFinishedTutorialSave(dir);  // no hint stops the clock
   e2e::writeFile(dir + "input.txt", "4 down 320 480\n5 up 320 480\n");
   const e2e::RunResult run = e2e::runCandy(
       "--headless --start play:4 --dt 0.5 --frames 198 --seed 3 --writable " + e2e::quote(dir) +

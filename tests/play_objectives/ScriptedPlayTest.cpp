@@ -22,6 +22,7 @@
 #include "play_setup/PlaySetupFixture.h"
 #include "state/GameInfo.h"
 #include "state/MyGameData.h"
+#include "tutorial/TutorialSave.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ TEST_F(ScriptedPlayTest, KeepingOnDrawingChainsWinsACandiesLevel) {
 
 TEST_F(ScriptedPlayTest, DoingNothingLosesATimedLevelAndOffersAContinue) {
   if (!assetPackBuilt()) GTEST_SKIP() << "the asset pack is not built";
+  tutorial::finishAllCourses();  // no hint stops the clock meanwhile
   PlayScene* scene = enterLevel(4);
   ASSERT_NE(scene, nullptr);  // the level is built and its cards tapped away
   const int limit = scene->taskTitle[0];

@@ -13,6 +13,7 @@
 #include "../e2e/RunCandy.h"
 #include "engine/io/FileUtils.h"
 #include "state/MyGameData.h"
+#include "tutorial/TutorialSave.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ struct Point {
   float x, y;
 };
 
-/// A save of a new game with two hammers, written the way the game writes it.
+/// A save of a new game with two hammers, written the way the game writes it;
+/// its tutorial is done, so no hint holds the taps.
 void writeSaveWithHammers(const std::string& dir) {
   engine::FileUtils::getInstance()->setWritablePath(dir);
   MyGameData::reSetData();
+  tutorial::finishAllCourses();
   MyGameData::MyDate_poolNumber[kHammer] = 2;
   MyGameData::writeMyGameDataFile();
 }
