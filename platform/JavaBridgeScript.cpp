@@ -231,15 +231,16 @@ bool JavaBridge::loadScriptText(const std::string& text, const std::string& orig
 
 bool JavaBridge::loadScript(const std::string& path, std::string* error) {
   std::error_code ec;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(path, ec))
     return fail(error, path + ": cannot open the Java script file");
-  const std::streamoff size = in.tellg();
-  if (size > kMaxScriptBytes) return fail(error, path + ": the Java script file is too large");
-  in.seekg(0);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return loadScriptText(text.str(), path, error);
+  // Read at most one byte past the limit: a pipe or a device has no size to ask for.
+  std::string text(static_cast<std::size_t>(kMaxScriptBytes) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > static_cast<std::size_t>(kMaxScriptBytes))
+    return fail(error, path + ": the Java script file is too large");
+  return loadScriptText(text, path, error);
 }
 
 }  // namespace platform

@@ -105,6 +105,7 @@ void PlayScene::releaseDynamite() {
   }
   if (isDynamiteHeld) {
     advanceStep(kDynamiteStep, 2, nullptr);
+    isDynamiteLit = true;
     toolCooldown = kCooldown;
     const Vec2 at = toolDragPoint;
     engine::Sprite* carrier = engine::Sprite::create("test.png");
@@ -140,6 +141,7 @@ void PlayScene::explodeDynamite() {
     scorePopUp(*piece);
   }
   isDynamiteHeld = false;
+  isDynamiteLit = false;
   toolDragPoint = kParked;
   if (dynamiteCursor != nullptr) {
     dynamiteCursor->setPosition(kParked);

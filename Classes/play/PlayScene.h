@@ -408,6 +408,7 @@ class PlayScene : public engine::Layer {
   int cubeColor = -1;
   int cubeColorShown = -1;
   bool isDynamiteHeld = false;
+  bool isDynamiteLit = false;  // released, its blast still to come: spent for good
   engine::Vec2 toolDragPoint{-1000.f, -1000.f};
   bool isPickaxeDelay = false;
   float pickaxeDelay = 0.f;

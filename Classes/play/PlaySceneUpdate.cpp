@@ -568,14 +568,11 @@ void PlayScene::runFailFlow(float dt) {
   t += dt;
 }
 
+// A dynamite still in the finger when the level is lost goes back to its
+// stock; one already lit is spent.
 void PlayScene::handBackHeldDynamite() {
-  if (!isDynamiteHeld) return;
-  if (islingshi) {
-    ++temporaryPoolNumber[Tool::kDynamite];
-  } else {
-    ++MyGameData::MyDate_poolNumber[Tool::kDynamite];
-  }
-  handlePoolNumberChange();
+  if (!isDynamiteHeld || isDynamiteLit) return;
+  giveBackDynamite();
   isDynamiteHeld = false;
   toolDragPoint = kParked;
   if (dynamiteCursor != nullptr) dynamiteCursor->setPosition(toolDragPoint);

@@ -195,9 +195,10 @@ void MyGameData::gameLifeRun(float dt) {
   if (countdown > 0) return;
   countdown = static_cast<float>(lifeRecoveryPeriod());
   float& lives = MyDate_otherData[kSlotLives];
-  lives += 1;
+  // The granted life is capped at the maximum, but lives bought or won above
+  // it are never taken away.
   const float cap = static_cast<float>(maxLives());
-  if (lives >= cap) lives = cap;
+  if (lives < cap) lives = std::min(lives + 1, cap);
   publishLivesSnapshot();
 }
 

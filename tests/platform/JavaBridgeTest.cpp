@@ -180,6 +180,9 @@ TEST_F(JavaBridgeTest, ScriptFileIsReadFromDiskAndAMissingFileIsAnError) {
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
   EXPECT_FALSE(JavaBridge::loadScript(CANDY_BINARY_DIR, &error));
   EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  // A source with no size (a device, a pipe) is read only up to the limit.
+  EXPECT_FALSE(JavaBridge::loadScript("/dev/zero", &error));
+  EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
 TEST_F(JavaBridgeTest, CallsAsJsonListsEveryCallInOrderWithItsArguments) {

@@ -5,6 +5,7 @@
 
 #include "PlayLoopFixture.h"
 #include "engine/render/Sprite.h"
+#include "overlays/ToolTable.h"
 
 class EndSequenceTest : public PlayLoopTest {
  protected:
@@ -113,6 +114,28 @@ TEST_F(EndSequenceTest, LossOffersAContinueAtOnce) {
   EXPECT_TRUE(std::any_of(stop, calls.end(), [](const auto& call) {
     return call.op == "playEffect" && call.path == "sound/help.mp3";
   }));
+}
+
+TEST_F(EndSequenceTest, ADynamiteLitBeforeTheLossIsSpentNotHandedBack) {
+  MyGameData::MyDate_poolNumber[3] = 1;
+  scene_->temporaryPoolNumber[3] = 0;
+  scene_->gamekey[0] = tools::codeOf(Tool::kDynamite);  // finger down on it
+  scene_->poolTouchHandle(kFrame);
+  ASSERT_TRUE(scene_->isDynamiteHeld);
+  scene_->toolDragPoint = {300.f, 500.f};
+  scene_->gamekey[0] = -1;
+  scene_->gamekey[1] =
+      tools::codeOf(Tool::kDynamite);  // released over the field: lit, blast half a second later
+  scene_->poolTouchHandle(kFrame);
+  ASSERT_EQ(MyGameData::MyDate_poolNumber[3], 0);
+
+  scene_->levelLost = true;
+  scene_->failReason = 0;
+  scene_->update(kFrame);
+  EXPECT_EQ(scene_->secMenuKind, 3);
+  EXPECT_EQ(MyGameData::MyDate_poolNumber[3], 0);
+  for (int i = 0; i < 40; ++i) scene_->update(kFrame);
+  EXPECT_EQ(MyGameData::MyDate_poolNumber[3] + scene_->temporaryPoolNumber[3], 0);
 }
 
 TEST_F(EndSequenceTest, DeclinedContinueDropsTheBoardAndOpensTheLoseMenu) {
