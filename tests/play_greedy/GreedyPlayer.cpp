@@ -27,7 +27,7 @@ constexpr int kCourseEntry = 23;
 constexpr int kCourseDone = 6;
 constexpr int kGuideEntries = 31;
 constexpr int kHintDone = 2;
-constexpr float kPlayBandBottom = 110.f;  // design units
+constexpr float kPlayBandBottom = 75.f;  // design units, just above the tool icons
 constexpr float kPlayBandTop = 850.f;
 
 /// On the screen, where a finger can touch it.
@@ -50,7 +50,10 @@ bool mayStartOrExtend(const MyCandy& candy) {
          candy.getParent() != nullptr;
 }
 
+/// A pinned star candy a chain removes (a diamond-coloured one only changes
+/// colour, so it is worth no more than any other link).
 bool isStarPiece(const MyCandy& candy) {
+  if (candy.candyType > CandyType::kLastColour) return false;
   return candy.specialKind == CandyKind::kStar || candy.specialKind == CandyKind::kFrozenStar ||
          candy.specialKind == CandyKind::kMummyStar;
 }
@@ -65,11 +68,15 @@ struct Search {
   int bestValue = 0;
   int budget = kSearchBudget;
 
-  /// Length, and with preferStars far more for every pinned star candy in it.
+  /// Length, and with preferStars far more for every pinned star candy in it;
+  /// of two chains as long, the one that sets off more bombs.
   int valueOf(const std::vector<MyCandy*>& chain) const {
-    int value = static_cast<int>(chain.size());
+    int value = 10 * static_cast<int>(chain.size());
     if (preferStars && chain.size() >= 3) {
-      for (const MyCandy* candy : chain) value += isStarPiece(*candy) ? 100 : 0;
+      for (const MyCandy* candy : chain) {
+        value += isStarPiece(*candy) ? 1000 : 0;
+        value += candy->bombSprite != nullptr ? 1 : 0;
+      }
     }
     return value;
   }

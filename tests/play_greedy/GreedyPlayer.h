@@ -2,9 +2,9 @@
 // A patient player that plays a level of the sample pack in-process: it taps
 // the objective cards away, then keeps drawing the longest chain of idle
 // touching candies of one colour that the game's own link rule accepts (one
-// through a pinned star candy first), with
-// the touch events a finger makes, and waits for the board to settle between
-// chains, until the level is won or lost.
+// through a pinned star candy that the chain removes first, and of chains as
+// long the one through more bombs), with the touch events a finger makes, and
+// waits for the board to settle between chains, until the level is won or lost.
 
 #include <string>
 #include <vector>
@@ -19,7 +19,8 @@ namespace greedy {
 std::vector<MyCandy*> longestChain(PlayScene& scene, int maxLength);
 
 /// The chain the player draws: of the chains of three or more, one through
-/// the most pinned star candies, then the longest.
+/// the most pinned star candies of a colour (diamond-coloured ones only
+/// change colour), then the longest, then the one through the most bombs.
 std::vector<MyCandy*> bestChain(PlayScene& scene, int maxLength);
 
 struct Progress {

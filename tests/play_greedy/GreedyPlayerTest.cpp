@@ -21,8 +21,9 @@ class GreedyChainTest : public PlaySetupTest {
     PlaySetupTest::TearDown();
   }
 
-  MyCandy* add(int type, float x, float y) {
-    MyCandy* candy = MyCandy::create(type, 0, 0, {x, y}, -1.f, 0, false, nullptr, nullptr, false);
+  MyCandy* add(int type, float x, float y, int kind = 0) {
+    MyCandy* candy =
+        MyCandy::create(type, kind, 0, {x, y}, -1.f, 0, false, nullptr, nullptr, false);
     scene_->addCandyToBoard(candy, 10);
     return candy;
   }
@@ -64,6 +65,44 @@ TEST_F(GreedyChainTest, NoChainOfThreeMeansNone) {
   add(2, 220, 300);
   add(3, 280, 300);
   EXPECT_TRUE(greedy::longestChain(*scene_, 8).empty());
+}
+
+TEST_F(GreedyChainTest, DrawsAChainThroughAStarItRemovesBeforeALongerOne) {
+  // A row of five of colour 1; beside it three candies round a pinned star.
+  // A star of colour 2 is removed by the chain, so its chain of three comes
+  // first; a diamond-coloured star only changes colour and wins nothing.
+  struct Case {
+    int starType;
+    std::size_t expectedLength;
+    bool throughTheStar;
+  };
+  const Case cases[] = {{2, 3u, true}, {8, 5u, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.starType);
+    scene_ = newSceneWithWorld(0);
+    for (int i = 0; i < 5; ++i) add(1, 100.f + 60.f * static_cast<float>(i), 300.f);
+    const MyCandy* star = add(c.starType, 100, 600, CandyKind::kStar);
+    const int partner = c.starType > CandyType::kLastColour ? c.starType : 2;
+    add(partner, 160, 600);
+    add(partner, 220, 600);
+    const std::vector<MyCandy*> chain = greedy::bestChain(*scene_, 8);
+    EXPECT_EQ(chain.size(), c.expectedLength);
+    EXPECT_EQ(std::find(chain.begin(), chain.end(), star) != chain.end(), c.throughTheStar);
+    destroy(scene_);
+    scene_ = nullptr;
+    releasePlayState();
+  }
+}
+
+TEST_F(GreedyChainTest, OfTwoChainsAsLongTakesTheOneThroughMoreBombs) {
+  scene_ = newSceneWithWorld(0);
+  for (int i = 0; i < 4; ++i) add(1, 100.f + 60.f * static_cast<float>(i), 300.f);
+  MyCandy* bombed[4];
+  for (int i = 0; i < 4; ++i) bombed[i] = add(2, 100.f + 60.f * static_cast<float>(i), 600.f);
+  bombed[2]->addBom(0);
+  const std::vector<MyCandy*> chain = greedy::bestChain(*scene_, 8);
+  ASSERT_EQ(chain.size(), 4u);
+  EXPECT_NE(std::find(chain.begin(), chain.end(), bombed[2]), chain.end());
 }
 
 class GreedySweep : public PlaySetupTest {
