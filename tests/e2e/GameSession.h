@@ -64,6 +64,11 @@ struct SessionOptions {
   std::string clock = "2026-05-01 10:00:00";
   std::string lang = "en";
   std::string writable;  // empty: a fresh folder named after the test
+  /// The runner's --java script (JSON text); empty: the Java side answers nothing.
+  std::string java;
+  /// A saved game put in the writable folder before the launch (plist text,
+  /// see savedOtherData()); empty: a fresh save.
+  std::string savedGame;
   /// Test: the software renderer with stable pixels (screenshots);
   /// Headless: the fast renderer (the logic is the same, only pixels differ).
   engine::RenderMode mode = engine::RenderMode::Headless;
@@ -93,6 +98,18 @@ class GameSession {
       options_.writable = dir.string() + "/";
     }
     std::filesystem::create_directories(options_.writable);
+    if (!options_.savedGame.empty()) {
+      std::FILE* save = std::fopen((options_.writable + "candygamedata.plist").c_str(), "wb");
+      if (save == nullptr) ADD_FAILURE() << "cannot write the saved game in " << options_.writable;
+      if (save != nullptr) {
+        std::fwrite(options_.savedGame.data(), 1, options_.savedGame.size(), save);
+        std::fclose(save);
+      }
+    }
+    if (std::string error;
+        !options_.java.empty() &&
+        !platform::JavaBridge::loadScriptText(options_.java, "the session's java", &error))
+      ADD_FAILURE() << "bad java script: " << error;
     if (options_.mode == engine::RenderMode::Headless && !kUnderSanitizer) {
       // The suite's environment pins the software renderer; the fast one is
       // enough where no picture is compared.
@@ -133,18 +150,23 @@ class GameSession {
            options_.lang;
   }
 
-  /// Runs `frames` frames: the queued input, then the director's frame.
+  /// Runs `frames` frames: the queued input, then the director's frame. As
+  /// on a headless runner run, only a frame whose picture is read is drawn.
   void step(int frames = 1) {
     auto* director = engine::Director::getInstance();
     for (int i = 0; i < frames && !director->isEnded(); ++i) {
       view_->pollEvents();
       for (const Pending& p : pending_) director->queueTouch(p.phase, p.at);
       pending_.clear();
-      view_->beginFrame();
+      const bool drawn = capture_ != nullptr && i + 1 == frames;
+      director->setRenderer(drawn ? view_->getRenderer() : nullptr);
+      if (drawn) view_->beginFrame();
       director->mainLoop(static_cast<float>(options_.dt));
       ++frame_;
-      if (capture_ && i + 1 == frames) *capture_ = view_->readPixels();
-      view_->present();
+      if (drawn) {
+        *capture_ = view_->readPixels();
+        view_->present();
+      }
     }
   }
 
@@ -164,6 +186,20 @@ class GameSession {
     step(1);
     capture_ = nullptr;
     return picture;
+  }
+
+  /// A saved game whose "myOtherData" begins with `values` (the game's
+  /// first-start values fill in the rest and every other array).
+  static std::string savedOtherData(const std::vector<float>& values) {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "\t<key>myOtherData</key>\n\t<array>\n";
+    for (const float v : values) {
+      char text[48];
+      std::snprintf(text, sizeof text, "\t\t<string>%g</string>\n", static_cast<double>(v));
+      out += text;
+    }
+    return out + "\t</array>\n</dict>\n</plist>\n";
   }
 
   /// The runner's dump of the current state.

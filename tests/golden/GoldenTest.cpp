@@ -53,6 +53,9 @@ TEST_P(Golden, SceneLooksAsStored) {
   e2e::SessionOptions options;
   options.start = stop.start;
   options.mode = engine::RenderMode::Test;
+  options.lang = stop.setup.lang;
+  options.java = stop.setup.java;
+  options.savedGame = stop.setup.savedGame;
   if (const std::string size = env("CANDY_TOUR_SIZE"); !size.empty()) {
     ASSERT_EQ(std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height), 2) << size;
   }

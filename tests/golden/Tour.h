@@ -13,11 +13,20 @@
 
 namespace tour {
 
+/// What a stop's run is given besides its start point, as the runner's
+/// --lang, --java and a saved game in its --writable folder give it.
+struct Setup {
+  const char* lang = "en";
+  std::string java;       // JSON text; empty: the Java side answers nothing
+  std::string savedGame;  // plist text; empty: a fresh save
+};
+
 struct Stop {
   const char* name;   // picture name, letters, digits and '_' only
   const char* start;  // the runner's --start
   /// Brings the game from the start to the picture; false when a step failed.
   std::function<bool(e2e::GameSession&)> reach;
+  Setup setup = {};
 };
 
 // Codes of the touch-down tables the tour uses.
@@ -32,6 +41,48 @@ constexpr int kBoard = 100;
 constexpr int kPause = 777;
 constexpr int kCountUp = 20000;
 constexpr int kPickaxe = 601;
+constexpr int kPauseRestart = 2;
+constexpr int kContinueSkip = 1;
+constexpr int kLevelUpPage = -100;
+constexpr int kLeaderboardFriends = 2;
+constexpr int kLoseRetry = 1;
+
+// Levels and saved games the tour plays from.
+constexpr const char* kTimedLevel = "play:4";  // 90 seconds for 60 candies
+
+/// "myOtherData" of a fresh save up to the lives (slot 6) and the seconds to
+/// the next life (slot 7): coins, diamonds, -, experience, player level, -.
+inline std::vector<float> freshOtherData() { return {5000, 20, 20000, 0, 1, 20000, 7, 1200}; }
+
+/// A player with no life left.
+inline std::string noLivesSave() {
+  std::vector<float> other = freshOtherData();
+  other[6] = 0;
+  return e2e::GameSession::savedOtherData(other);
+}
+
+/// A player one win short of player level 2 (300 experience).
+inline std::string nearLevelUpSave() {
+  std::vector<float> other = freshOtherData();
+  other[3] = 299.5f;
+  return e2e::GameSession::savedOtherData(other);
+}
+
+/// A logged-in KTPlay account and both lists of the chapter levels' board
+/// (scores are stars x 1000 + chapter x 100 + level); no avatars, so nothing
+/// waits on the network.
+inline std::string leaderboardScript() {
+  return R"({"ktplay": {"loggedIn": true, "boards": [
+    {"id": "KtPlayList", "friends": false, "myRank": 4, "entries": [
+      {"nickname": "Mia", "score": "58315", "rank": 1},
+      {"nickname": "Noor", "score": "41212", "rank": 2},
+      {"nickname": "Ilya", "score": "30108", "rank": 3},
+      {"nickname": "Me", "score": "3001", "rank": 4},
+      {"nickname": "Ada", "score": "2001", "rank": 5}]},
+    {"id": "KtPlayList", "friends": true, "myRank": 2, "entries": [
+      {"nickname": "Noor", "score": "41212", "rank": 1},
+      {"nickname": "Me", "score": "3001", "rank": 2}]}]}})";
+}
 
 inline bool waitFrames(e2e::GameSession& s, int frames) {
   s.step(frames);
@@ -58,21 +109,24 @@ inline bool toBoard(e2e::GameSession& s) {
       400);
 }
 
+/// Draws chains (and answers hints) until the level is won.
+inline bool playToWin(e2e::GameSession& s) {
+  return toBoard(s) && s.stepUntil(
+                           [&](const Json::Value& d) {
+                             if (d["play"]["levelWon"].asBool()) return true;
+                             if (e2e::GameSession::hintShown(d)) {
+                               s.followHint();
+                             } else if (e2e::GameSession::findRow(d, kBoard, "board")) {
+                               s.drawChain();
+                             }
+                             return false;
+                           },
+                           3000, 8);
+}
+
 /// Plays level 0 to its win and taps the result's count-up away.
 inline bool toResult(e2e::GameSession& s) {
-  if (!toBoard(s)) return false;
-  const bool won = s.stepUntil(
-      [&](const Json::Value& d) {
-        if (d["play"]["levelWon"].asBool()) return true;
-        if (e2e::GameSession::hintShown(d)) {
-          s.followHint();
-        } else if (e2e::GameSession::findRow(d, kBoard, "board")) {
-          s.drawChain();
-        }
-        return false;
-      },
-      3000, 8);
-  return won && s.waitAndTap(kCountUp, "result", 600) &&
+  return playToWin(s) && s.waitAndTap(kCountUp, "result", 600) &&
          s.stepUntil([](const Json::Value& d) { return !e2e::GameSession::findRow(d, kCountUp); },
                      300) &&
          waitFrames(s, 20);
@@ -100,6 +154,31 @@ inline bool toFirstChainHint(e2e::GameSession& s) {
       },
       600);
   return shown && waitFrames(s, 20);
+}
+
+/// Waits, without a touch, for the timed level to run out of time and offer a continue.
+inline bool toContinueOffer(e2e::GameSession& s) {
+  return toBoard(s) && s.stepUntil(
+                           [](const Json::Value& d) {
+                             return d["play"]["secMenuKind"].asInt() == 3 &&
+                                    e2e::GameSession::findRow(d, kContinueSkip, "continue");
+                           },
+                           2400, 10);
+}
+
+/// Wins level 0 from a save one win short of a player level and waits for
+/// the level-up view's first panel, then pages `pages` times.
+inline bool toLevelUp(e2e::GameSession& s, int pages) {
+  if (!playToWin(s)) return false;
+  for (int page = 0; page < pages; ++page) {
+    if (!s.waitAndTap(kLevelUpPage, "levelup", 600)) return false;
+  }
+  return s.stepUntil(
+             [pages](const Json::Value& d) {
+               return d["play"]["levelUpNoticeStep"].asInt() == 1 + pages;
+             },
+             600) &&
+         waitFrames(s, 20);
 }
 
 inline bool tapThen(e2e::GameSession& s, int code, const char* view, int settle, int nth = 0) {
@@ -147,6 +226,39 @@ inline const std::vector<Stop>& stops() {
                 s.dump()["play"]["threeViewId"].asInt() != -1;
        })},
       {"result", "play:0", tutorialDone(toResult)},
+      {"result_leaderboard", "play:0", tutorialDone(toResult),
+       Setup{"zh-Hans", leaderboardScript(), ""}},
+      {"result_leaderboard_friends", "play:0", tutorialDone([](GameSession& s) {
+         return toResult(s) && tapThen(s, kLeaderboardFriends, "result", 30);
+       }),
+       Setup{"zh-Hans", leaderboardScript(), ""}},
+      {"level_up", "play:0", tutorialDone([](GameSession& s) { return toLevelUp(s, 0); }),
+       Setup{"en", "", nearLevelUpSave()}},
+      {"level_up_gifts", "play:0", tutorialDone([](GameSession& s) { return toLevelUp(s, 1); }),
+       Setup{"en", "", nearLevelUpSave()}},
+      {"level_up_reward", "play:0", tutorialDone([](GameSession& s) { return toLevelUp(s, 2); }),
+       Setup{"en", "", nearLevelUpSave()}},
+      {"continue_offer", kTimedLevel,
+       tutorialDone([](GameSession& s) { return toContinueOffer(s) && waitFrames(s, 20); })},
+      {"lose", kTimedLevel, tutorialDone([](GameSession& s) {
+         return toContinueOffer(s) && s.waitAndTap(kContinueSkip, "continue") &&
+                s.stepUntil(
+                    [](const Json::Value& d) {
+                      return d["play"]["secMenuKind"].asInt() == 2 &&
+                             e2e::GameSession::findRow(d, kLoseRetry, "lose");
+                    },
+                    400) &&
+                waitFrames(s, 30);
+       })},
+      {"lives_panel", "play:0", tutorialDone([](GameSession& s) {
+         // No life left: the pause menu's restart opens the lives panel.
+         return toBoard(s) && tapThen(s, kPause, "hud", 30) &&
+                tapThen(s, kPauseRestart, "pause", 10) &&
+                s.stepUntil([](const Json::Value& d) { return d["play"]["fourId"].asInt() == 0; },
+                            200) &&
+                waitFrames(s, 30);
+       }),
+       Setup{"en", "", noLivesSave()}},
       {"tactics", "tactics", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"survival", "survival", [](GameSession& s) { return toBoard(s) && waitFrames(s, 10); }},
       {"editor", "editor", [](GameSession& s) { return waitFrames(s, 10); }},
