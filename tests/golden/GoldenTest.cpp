@@ -6,7 +6,8 @@
 //
 // After an intended change of the looks: bash scripts/refresh-goldens.sh
 // (CANDY_GOLDEN_REFRESH=1 writes the pictures instead of comparing them).
-// CANDY_TOUR_OUT=DIR also writes each full frame as DIR/NAME.bmp, and
+// CANDY_TOUR_OUT=DIR also writes each full frame as DIR/NAME.bmp and the
+// runner's dump of that frame as DIR/NAME.json, and
 // CANDY_TOUR_SIZE=WxH draws the tour at another frame size (compared only at
 // 640 x 960): scripts/contact-sheet.sh uses both.
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "golden/Pictures.h"
@@ -70,6 +72,7 @@ TEST_P(Golden, SceneLooksAsStored) {
   if (const std::string out = env("CANDY_TOUR_OUT"); !out.empty()) {
     std::filesystem::create_directories(out);
     ASSERT_TRUE(golden::save(frame, out + "/" + stop.name + ".bmp"));
+    std::ofstream(out + "/" + stop.name + ".json") << session.dump();
   }
   if (options.width != 640 || options.height != 960) return;
   const golden::Picture small = golden::shrink(frame, kShrink);
