@@ -67,7 +67,7 @@ struct SessionOptions {
   /// The runner's --java script (JSON text); empty: the Java side answers nothing.
   std::string java;
   /// A saved game put in the writable folder before the launch (plist text,
-  /// see savedOtherData()); empty: a fresh save.
+  /// see savedGame()); empty: a fresh save.
   std::string savedGame;
   /// Test: the software renderer with stable pixels (screenshots);
   /// Headless: the fast renderer (the logic is the same, only pixels differ).
@@ -188,18 +188,23 @@ class GameSession {
     return picture;
   }
 
-  /// A saved game whose "myOtherData" begins with `values` (the game's
-  /// first-start values fill in the rest and every other array).
-  static std::string savedOtherData(const std::vector<float>& values) {
+  /// A saved game holding `arrays` under their save-file keys ("myOtherData",
+  /// "myGuideData", ...); the game's first-start values fill in the rest of
+  /// an array and every array left out.
+  static std::string savedGame(
+      const std::vector<std::pair<std::string, std::vector<float>>>& arrays) {
     std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        "\t<key>myOtherData</key>\n\t<array>\n";
-    for (const float v : values) {
-      char text[48];
-      std::snprintf(text, sizeof text, "\t\t<string>%g</string>\n", static_cast<double>(v));
-      out += text;
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, values] : arrays) {
+      out += "\t<key>" + key + "</key>\n\t<array>\n";
+      for (const float v : values) {
+        char text[48];
+        std::snprintf(text, sizeof text, "\t\t<string>%g</string>\n", static_cast<double>(v));
+        out += text;
+      }
+      out += "\t</array>\n";
     }
-    return out + "\t</array>\n</dict>\n</plist>\n";
+    return out + "</dict>\n</plist>\n";
   }
 
   /// The runner's dump of the current state.

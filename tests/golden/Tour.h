@@ -58,14 +58,24 @@ inline std::vector<float> freshOtherData() { return {5000, 20, 20000, 0, 1, 2000
 inline std::string noLivesSave() {
   std::vector<float> other = freshOtherData();
   other[6] = 0;
-  return e2e::GameSession::savedOtherData(other);
+  return e2e::GameSession::savedGame({{"myOtherData", other}});
 }
 
 /// A player one win short of player level 2 (300 experience).
 inline std::string nearLevelUpSave() {
   std::vector<float> other = freshOtherData();
   other[3] = 299.5f;
-  return e2e::GameSession::savedOtherData(other);
+  return e2e::GameSession::savedGame({{"myOtherData", other}});
+}
+
+/// A player past every hint of the play scene but the dynamite's course
+/// (entry 26), which its level 3 gives once the board holds 50 candies.
+inline std::string dynamiteCourseSave() {
+  std::vector<float> guide(tutorial::kGuideEntries, tutorial::kStepDone);
+  guide[21] = guide[22] = 0;  // the hub's own two
+  guide[tutorial::kBombCourse] = tutorial::kBombCourseDone;
+  guide[26] = 0;
+  return e2e::GameSession::savedGame({{"myGuideData", guide}});
 }
 
 /// A logged-in KTPlay account and both lists of the chapter levels' board
@@ -181,6 +191,26 @@ inline bool toLevelUp(e2e::GameSession& s, int pages) {
          waitFrames(s, 20);
 }
 
+/// Waits for hint `id`, tapping the objective cards away and answering the
+/// hints before it as a new player would.
+inline bool toHint(e2e::GameSession& s, int id) {
+  using e2e::GameSession;
+  return s.stepUntil(
+             [&](const Json::Value& d) {
+               const int shown = d["play"]["gameGuideId"].asInt();
+               if (shown == id) return true;
+               if (shown != -1) {
+                 s.followHint();
+               } else if (GameSession::findRow(d, kObjectiveCards, "cards") &&
+                          GameSession::idle(d, "play")) {
+                 s.tapCode(kObjectiveCards, "cards");
+               }
+               return false;
+             },
+             1600) &&
+         waitFrames(s, 20);
+}
+
 inline bool tapThen(e2e::GameSession& s, int code, const char* view, int settle, int nth = 0) {
   return s.waitAndTap(code, view, 200, nth) && waitFrames(s, settle);
 }
@@ -217,7 +247,14 @@ inline const std::vector<Stop>& stops() {
        tutorialDone([](GameSession& s) { return toBoard(s) && waitFrames(s, 10); })},
       {"play_chain", "play:0",
        tutorialDone([](GameSession& s) { return toBoard(s) && s.holdChain(); })},
+      {"hint_welcome", "play:0", [](GameSession& s) { return toHint(s, 23); }},
       {"play_hint", "play:0", toFirstChainHint},
+      {"hint_chain_of_four", "play:0", [](GameSession& s) { return toHint(s, 1); }},
+      {"hint_goals", "play:0", [](GameSession& s) { return toHint(s, 24); }},
+      {"hint_tool_gift", "play:3", [](GameSession& s) { return toHint(s, 1005); },
+       Setup{"en", "", dynamiteCourseSave()}},
+      {"hint_tool_use", "play:3", [](GameSession& s) { return toHint(s, 1006); },
+       Setup{"en", "", dynamiteCourseSave()}},
       {"pause", "play:0",
        tutorialDone([](GameSession& s) { return toBoard(s) && tapThen(s, kPause, "hud", 30); })},
       {"tool_popup", "play:0", tutorialDone([](GameSession& s) {
