@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "editor/EditorRunner.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "frontend/FrontEndRunner.h"
 #include "hub/ChooiseScene.h"
 #include "hub/ChooiseSceneRunner.h"
@@ -30,9 +32,17 @@ void setDeviceLanguage(const std::string& lang) {
   GameInfo::setDeviceLanguageForDesktop(lang);
 }
 
-bool launchGame() { return application().applicationDidFinishLaunching(); }
+bool launchGame() { return application().launchWithoutFirstScene(); }
 
 bool enterStart(const std::string& start, std::string* error) {
+  if (start.empty() || start == "logo") {
+    AppDelegate::runLogoScene();
+    return true;
+  }
+  // A named start never builds the logo: a blank scene stands in for it, and
+  // the named scene replaces it at the end of the first frame as it replaced
+  // the logo, so every frame after keeps its timing.
+  engine::Director::getInstance()->runWithScene(engine::Scene::create());
   if (EnterFrontEndForRunner(start)) return true;
   if (start.rfind("play:", 0) == 0) {
     EnterPlaySceneForRunner(std::atoi(start.c_str() + 5));

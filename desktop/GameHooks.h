@@ -10,9 +10,10 @@ namespace runner {
 
 /// Sets the device language ("zh-Hans", "zh-Hant", "en"; empty keeps the default).
 void setDeviceLanguage(const std::string& lang);
-/// Runs the game's launch steps (the first scene included).
+/// Runs the game's launch steps up to its first scene.
 bool launchGame();
-/// Enters a start point given by --start ("play:L", "tactics", "survival", ...).
+/// Enters a start point given by --start ("play:L", "tactics", "survival", ...);
+/// the default ("" or "logo") runs the logo scene, as the launch does.
 bool enterStart(const std::string& start, std::string* error);
 void enterBackground();
 void enterForeground();

@@ -30,6 +30,16 @@ AppDelegate::GLContextAttributes AppDelegate::initGLContextAttrs() { return {}; 
 int AppDelegate::beforeGameInfo() { return 0; }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  if (!launchWithoutFirstScene()) return false;
+  runLogoScene();
+  return true;
+}
+
+void AppDelegate::runLogoScene() {
+  engine::Director::getInstance()->runWithScene(MyLogoLayer::MyLogoLayerCreate());
+}
+
+bool AppDelegate::launchWithoutFirstScene() {
   engine::log("AppDelegate 启动");
   engine::Director* director = engine::Director::getInstance();
   if (!directorHasView(director)) {
@@ -48,8 +58,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
   MySoundHander::initAllMusic_Sound();
   engine::log("GameInfo  初始化 完成  ");
   engine::log("项目 文件默认写入 目录 :  %s", files->getWritablePath().c_str());
-
-  director->runWithScene(MyLogoLayer::MyLogoLayerCreate());
   return true;
 }
 

@@ -22,7 +22,12 @@ class AppDelegate : public engine::Application {
   };
   static GLContextAttributes initGLContextAttrs();
 
+  /// The whole launch: the game set up, then the logo scene run.
   bool applicationDidFinishLaunching() override;
+  /// The launch up to its first scene, for a start that names another scene.
+  bool launchWithoutFirstScene();
+  /// The launch's first scene.
+  static void runLogoScene();
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 

@@ -66,9 +66,13 @@ TEST(FrontEndRun, EachFrontEndStartShowsItsSceneAndDump) {
     const char* field;
     int frames;
   } cases[] = {
-      {"story", "OpenFlashScene", "story", 20},  {"menu", "MenuScene", "menu", 20},
-      {"about", "GameAbout", "about", 20},       {"loading:25", "MidScene", "loading", 20},
-      {"cover", "MyLogoLayer", "coverFade", 10},  // half-way through the cover's fade-in
+      {"story", "OpenFlashScene", "story", 20},
+      {"menu", "MenuScene", "menu", 20},
+      {"about", "GameAbout", "about", 20},
+      {"loading:25", "MidScene", "loading", 20},
+      // Half-way through the cover's fade-in, laid over the blank scene a
+      // named start begins on.
+      {"cover", "CusTransitionFade", "coverFade", 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.start);
