@@ -1,7 +1,5 @@
 #include "engine/io/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/io/CurlLibrary.h"
 
 namespace engine {
 
@@ -65,8 +64,6 @@ std::string forLog(const std::string& url) { return url.substr(0, url.find('?'))
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
-  static std::once_flag curlReady;
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   HttpClient* client = g_instance.load();
   if (!client) {
     client = new HttpClient();
@@ -155,7 +152,9 @@ HttpClient::Result HttpClient::fetch(const Job& job) {
     result.error = "only http and https addresses are fetched";
     return result;
   }
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* web = CurlLibrary::get(&result.error);
+  if (!web) return result;
+  CURL* curl = web->easy_init();
   if (!curl) {
     result.error = "cannot start a transfer";
     return result;
@@ -163,31 +162,31 @@ HttpClient::Result HttpClient::fetch(const Job& job) {
   Transfer transfer;
   transfer.cancelled = &cancelled_;
   char errorText[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.totalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  web->easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+  web->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  web->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  web->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  web->easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  web->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
+  web->easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.totalTimeoutMs);
+  web->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  web->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+  web->easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+  web->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  web->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  web->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+  web->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  web->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
-  curl_easy_cleanup(curl);
+  const CURLcode code = web->easy_perform(curl);
+  web->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
+  web->easy_cleanup(curl);
 
   result.body = std::move(transfer.body);
   if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
     result.error = "the body is larger than 4 MiB";
   } else if (code != CURLE_OK) {
-    result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    result.error = errorText[0] ? errorText : web->easy_strerror(code);
   } else if (result.code < 200 || result.code > 299) {
     result.error = "HTTP status " + std::to_string(result.code);
   } else {

@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/MixerLibrary.h"
+
 namespace engine {
 
 namespace {
 
 constexpr int kFirstChannelCount = 32;
 constexpr int kMostChannels = 256;
+
+// Only called once open() has loaded the library.
+const MixerLibrary& mix() { return *MixerLibrary::get(nullptr); }
+
+Mix_Chunk* loadWav(const char* path) { return mix().LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1); }
 
 int mixLevel(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -22,7 +29,7 @@ void applyPan(int channel, float pan) {
   const auto side = [](float level) {
     return static_cast<Uint8>(std::lround(std::clamp(level, 0.f, 1.f) * 255.f));
   };
-  Mix_SetPanning(channel, side(1.f - p), side(1.f + p));
+  mix().SetPanning(channel, side(1.f - p), side(1.f + p));
 }
 
 // Decodes path into cache unless it is there already.
@@ -32,7 +39,7 @@ bool loadOnce(std::map<std::string, Sound*>& cache, const std::string& path, Loa
   if (cache.count(path)) return true;
   Sound* sound = load(path.c_str());
   if (!sound) {
-    *error = Mix_GetError();
+    *error = SDL_GetError();
     return false;
   }
   cache[path] = sound;
@@ -42,14 +49,15 @@ bool loadOnce(std::map<std::string, Sound*>& cache, const std::string& path, Loa
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
+  if (MixerLibrary::get(error) == nullptr) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return nullptr;
   }
-  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    *error = Mix_GetError();
-    Mix_Quit();
+  mix().Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    *error = SDL_GetError();
+    mix().Quit();
     // The audio subsystem stays up: taking it down joins its device-watching
     // thread, a fixed wait of about a tenth of a second before the first
     // frame. It costs nothing while the game plays silently.
@@ -59,18 +67,18 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
   // made while SDL's clock still reads 0 would not hold: let it pass 0 first.
   while (SDL_GetTicks64() == 0) SDL_Delay(1);
   std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-  backend->channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+  backend->channels_.resize(static_cast<size_t>(mix().AllocateChannels(kFirstChannelCount)));
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
   stopDecoding();
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-  for (auto& [path, music] : music_) Mix_FreeMusic(music);
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix().HaltChannel(-1);
+  mix().HaltMusic();
+  for (auto& [path, chunk] : chunks_) mix().FreeChunk(chunk);
+  for (auto& [path, music] : music_) mix().FreeMusic(music);
+  mix().CloseAudio();
+  mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -91,8 +99,7 @@ bool MixerAudioBackend::loadEffect(const std::string& path, std::string* error) 
       return true;
     }
   }
-  return loadOnce(
-      chunks_, path, [](const char* p) { return Mix_LoadWAV(p); }, error);
+  return loadOnce(chunks_, path, loadWav, error);
 }
 
 bool MixerAudioBackend::preloadEffect(const std::string& path, std::string* /*error*/) {
@@ -115,8 +122,8 @@ void MixerAudioBackend::decodeQueued() {
     toDecode_.pop_front();
     lock.unlock();
     Decoded result;
-    result.chunk = Mix_LoadWAV(path.c_str());
-    if (!result.chunk) result.error = Mix_GetError();
+    result.chunk = loadWav(path.c_str());
+    if (!result.chunk) result.error = SDL_GetError();
     lock.lock();
     decoded_[path] = result;
     decodeDone_.notify_all();
@@ -132,17 +139,17 @@ void MixerAudioBackend::stopDecoding() {
   decodeWanted_.notify_all();
   if (decoder_.joinable()) decoder_.join();
   for (auto& [path, result] : decoded_) {
-    if (result.chunk) Mix_FreeChunk(result.chunk);
+    if (result.chunk) mix().FreeChunk(result.chunk);
   }
   decoded_.clear();
 }
 
 int MixerAudioBackend::startOnFreeChannel(Mix_Chunk* chunk, bool loop) {
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = mix().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   if (channel < 0 && static_cast<int>(channels_.size()) < kMostChannels) {
     const int more = std::min(kMostChannels, static_cast<int>(channels_.size()) * 2);
-    channels_.resize(static_cast<size_t>(Mix_AllocateChannels(more)));
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    channels_.resize(static_cast<size_t>(mix().AllocateChannels(more)));
+    channel = mix().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   }
   return channel;
 }
@@ -154,7 +161,7 @@ bool MixerAudioBackend::playEffect(unsigned id, const std::string& path, bool lo
   const int channel = startOnFreeChannel(it->second, loop);
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) return false;
   channels_[static_cast<size_t>(channel)] = Channel{id, gain};
-  Mix_Volume(channel, mixLevel(effectsVolume_ * gain));
+  mix().Volume(channel, mixLevel(effectsVolume_ * gain));
   applyPan(channel, pan);
   return true;
 }
@@ -162,55 +169,62 @@ bool MixerAudioBackend::playEffect(unsigned id, const std::string& path, bool lo
 int MixerAudioBackend::channelOf(unsigned id) const {
   if (id == 0) return -1;
   for (size_t c = 0; c < channels_.size(); ++c)
-    if (channels_[c].id == id && Mix_Playing(static_cast<int>(c))) return static_cast<int>(c);
+    if (channels_[c].id == id && mix().Playing(static_cast<int>(c))) return static_cast<int>(c);
   return -1;
 }
 
 void MixerAudioBackend::pauseEffect(unsigned id) {
   const int channel = channelOf(id);
-  if (channel >= 0) Mix_Pause(channel);
+  if (channel >= 0) mix().Pause(channel);
 }
 
 void MixerAudioBackend::resumeEffect(unsigned id) {
   const int channel = channelOf(id);
-  if (channel >= 0) Mix_Resume(channel);
+  if (channel >= 0) mix().Resume(channel);
 }
 
 void MixerAudioBackend::stopEffect(unsigned id) {
   const int channel = channelOf(id);
-  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel >= 0) mix().HaltChannel(channel);
 }
 
 void MixerAudioBackend::setEffectsVolume(float volume) {
   effectsVolume_ = volume;
   for (size_t c = 0; c < channels_.size(); ++c)
-    Mix_Volume(static_cast<int>(c), mixLevel(volume * channels_[c].gain));
+    mix().Volume(static_cast<int>(c), mixLevel(volume * channels_[c].gain));
 }
 
 EffectState MixerAudioBackend::effectState(unsigned id) const {
   const int channel = channelOf(id);
   if (channel < 0) return EffectState::None;
-  return Mix_Paused(channel) ? EffectState::Paused : EffectState::Playing;
+  return mix().Paused(channel) ? EffectState::Paused : EffectState::Playing;
 }
 
 float MixerAudioBackend::effectOutputVolume(unsigned id) const {
   const int channel = channelOf(id);
   if (channel < 0) return 0.f;
-  return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+  return static_cast<float>(mix().Volume(channel, -1)) / MIX_MAX_VOLUME;
 }
 
 bool MixerAudioBackend::loadMusic(const std::string& path, std::string* error) {
-  return loadOnce(music_, path, Mix_LoadMUS, error);
+  return loadOnce(music_, path, mix().LoadMUS, error);
 }
 
 bool MixerAudioBackend::playMusic(const std::string& path, bool loop) {
   const auto it = music_.find(path);
   if (it == music_.end()) return false;
-  return Mix_PlayMusic(it->second, loop ? -1 : 0) == 0;
+  return mix().PlayMusic(it->second, loop ? -1 : 0) == 0;
 }
 
-bool MixerAudioBackend::isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+void MixerAudioBackend::stopAllEffects() { mix().HaltChannel(-1); }
+void MixerAudioBackend::stopMusic() { mix().HaltMusic(); }
+void MixerAudioBackend::pauseMusic() { mix().PauseMusic(); }
+void MixerAudioBackend::resumeMusic() { mix().ResumeMusic(); }
 
-void MixerAudioBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixLevel(volume)); }
+bool MixerAudioBackend::isMusicPlaying() const {
+  return mix().PlayingMusic() && !mix().PausedMusic();
+}
+
+void MixerAudioBackend::setMusicVolume(float volume) { mix().VolumeMusic(mixLevel(volume)); }
 
 }  // namespace engine

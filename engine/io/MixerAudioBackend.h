@@ -33,16 +33,16 @@ class MixerAudioBackend : public AudioBackend {
   void pauseEffect(unsigned id) override;
   void resumeEffect(unsigned id) override;
   void stopEffect(unsigned id) override;
-  void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void stopAllEffects() override;
   void setEffectsVolume(float volume) override;
   EffectState effectState(unsigned id) const override;
   float effectOutputVolume(unsigned id) const override;
 
   bool loadMusic(const std::string& path, std::string* error) override;
   bool playMusic(const std::string& path, bool loop) override;
-  void stopMusic() override { Mix_HaltMusic(); }
-  void pauseMusic() override { Mix_PauseMusic(); }
-  void resumeMusic() override { Mix_ResumeMusic(); }
+  void stopMusic() override;
+  void pauseMusic() override;
+  void resumeMusic() override;
   bool isMusicPlaying() const override;
   void setMusicVolume(float volume) override;
   bool isSilent() const override { return false; }
