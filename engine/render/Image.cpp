@@ -36,17 +36,28 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
   SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
   SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!decoded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  if (!rgba) return false;
+  // PNGs with alpha decode as RGBA already: only other layouts (and colour
+  // keys, which the conversion turns into alpha) need converting.
+  SDL_Surface* rgba = decoded;
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
+    rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return false;
+  }
   width_ = rgba->w;
   height_ = rgba->h;
-  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+  const size_t rowBytes = static_cast<size_t>(width_) * 4;
   SDL_LockSurface(rgba);
-  for (int row = 0; row < height_; ++row) {
-    std::memcpy(&pixels_[static_cast<size_t>(row) * width_ * 4],
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
-                static_cast<size_t>(width_) * 4);
+  const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+  if (static_cast<size_t>(rgba->pitch) == rowBytes) {
+    pixels_.assign(rows, rows + rowBytes * static_cast<size_t>(height_));
+  } else {
+    pixels_.clear();
+    pixels_.reserve(rowBytes * static_cast<size_t>(height_));
+    for (int row = 0; row < height_; ++row) {
+      const uint8_t* from = rows + static_cast<size_t>(row) * rgba->pitch;
+      pixels_.insert(pixels_.end(), from, from + rowBytes);
+    }
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -26,6 +27,8 @@ class Image : public Ref {
   const uint8_t* getData() const { return pixels_.data(); }
   uint8_t* getData() { return pixels_.data(); }
   size_t getDataLen() const { return pixels_.size(); }
+  /// Hands the pixels over (to a texture), leaving the image empty.
+  std::vector<uint8_t> takePixels() { return std::exchange(pixels_, {}); }
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
 

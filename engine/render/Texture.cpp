@@ -21,6 +21,18 @@ Texture* Texture::createWithPixels(const uint8_t* rgba, int width, int height) {
   return texture;
 }
 
+Texture* Texture::createWithPixels(std::vector<uint8_t> rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+    return nullptr;
+  }
+  auto* texture = new Texture();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->pixels_ = std::move(rgba);
+  texture->autorelease();
+  return texture;
+}
+
 Texture* Texture::createRenderTarget(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   auto* texture = new Texture();

@@ -26,6 +26,8 @@ class Texture : public Ref {
   static Texture* createWithImage(const Image& image);
   /// Autoreleased texture from raw 8-bit RGBA pixels (top row first).
   static Texture* createWithPixels(const uint8_t* rgba, int width, int height);
+  /// Takes over `rgba` (width × height × 4 bytes, top row first); null when it does not fit.
+  static Texture* createWithPixels(std::vector<uint8_t> rgba, int width, int height);
   /// Autoreleased render target of the given size, initially transparent.
   static Texture* createRenderTarget(int width, int height);
 

@@ -28,7 +28,9 @@ Texture* TextureCache::addImage(const std::string& path) {
     RefPtr<Image> image(new Image());
     image->release();  // the RefPtr holds the only reference
     if (image->initWithImageFile(fullPath)) {
-      texture = Texture::createWithImage(*image);
+      const int width = image->getWidth();
+      const int height = image->getHeight();
+      texture = Texture::createWithPixels(image->takePixels(), width, height);
     } else {
       log("picture cannot be decoded: %s", path.c_str());
     }
