@@ -8,9 +8,11 @@
 
 namespace engine {
 
-#define CANDY_CURL_FUNCTIONS(X) \
-  X(global_init)                \
-  X(easy_init) X(easy_setopt) X(easy_perform) X(easy_getinfo) X(easy_cleanup) X(easy_strerror)
+// clang-format off
+#define CANDY_CURL_FUNCTIONS(X)                              \
+  X(global_init) X(easy_init) X(easy_setopt) X(easy_perform) \
+  X(easy_getinfo) X(easy_cleanup) X(easy_strerror)
+// clang-format on
 
 struct CurlLibrary {
 #define CANDY_CURL_POINTER(name) decltype(&::curl_##name) name = nullptr;

@@ -8,12 +8,15 @@
 
 namespace engine {
 
-#define CANDY_MIXER_FUNCTIONS(X)                                                               \
-  X(Init)                                                                                      \
-  X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadWAV_RW) X(LoadMUS) X(FreeChunk) \
-      X(FreeMusic) X(PlayChannelTimed) X(PlayMusic) X(HaltChannel) X(HaltMusic) X(Volume)      \
-          X(VolumeMusic) X(SetPanning) X(Pause) X(Resume) X(Paused) X(Playing) X(PauseMusic)   \
-              X(ResumeMusic) X(PausedMusic) X(PlayingMusic)
+// clang-format off
+#define CANDY_MIXER_FUNCTIONS(X)                               \
+  X(Init) X(Quit) X(OpenAudio) X(CloseAudio)                   \
+  X(AllocateChannels) X(LoadWAV_RW) X(LoadMUS) X(FreeChunk)    \
+  X(FreeMusic) X(PlayChannelTimed) X(PlayMusic) X(HaltChannel) \
+  X(HaltMusic) X(Volume) X(VolumeMusic) X(SetPanning)          \
+  X(Pause) X(Resume) X(Paused) X(Playing)                      \
+  X(PauseMusic) X(ResumeMusic) X(PausedMusic) X(PlayingMusic)
+// clang-format on
 
 struct MixerLibrary {
 #define CANDY_MIXER_POINTER(name) decltype(&::Mix_##name) name = nullptr;
