@@ -254,6 +254,35 @@ void PlayScene::createMyGuide(Vec2 hand, Vec2 box, engine::Node*) {
   guideShowTime = 0.f;
 }
 
+void PlayScene::createTeacherLayer(int, Vec2 hand, Vec2 box) {
+  using namespace engine;
+  constexpr int kTeacherZ = 102;
+  const float m = ms();
+  teacherBox = Sprite::create("plotitem1.png");
+  teacherBox->setPosition(box);
+  teacherBox->setScale(m);
+  addChild(teacherBox, kTeacherZ);
+  teacherHand = Sprite::create("plothand.png");
+  teacherHand->setPosition(hand);
+  teacherHand->setAnchorPoint({0.f, 1.f});
+  teacherHand->setScale(m);
+  addChild(teacherHand, kTeacherZ);
+  teacherMascot = Sprite::create("plotitem0.png");
+  teacherMascot->setAnchorPoint({0.5f, 1.f});
+  teacherMascot->setPosition(box.x - 202.f * m, box.y - 5.f * m);
+  teacherMascot->setScale(m);
+  teacherMascot->runAction(RepeatForever::create(
+      Sequence::create(ScaleTo::create(0.3f, m, 0.7f * m), ScaleTo::create(0.3f, m, m))));
+  addChild(teacherMascot, kTeacherZ);
+  teacherLabel =
+      Label::createWithSystemFont("Link candies of one colour!", "Arail", 20.f, {350.f, 150.f},
+                                  TextHAlignment::Center, TextVAlignment::Center);
+  teacherLabel->setTextColor(kTextColour);
+  teacherLabel->setScale(m);
+  teacherLabel->setPosition(box.x + 45.f * m, box.y + 20.f * m);
+  addChild(teacherLabel, kTeacherZ);
+}
+
 void PlayScene::raiseHintCandy(MyCandy* candy) {
   if (candy == nullptr) return;
   candy->setLocalZOrder(300);

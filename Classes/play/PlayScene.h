@@ -510,6 +510,14 @@ class PlayScene : public engine::Layer {
   void raiseHintCandy(MyCandy* candy);
   /// Every candy a hint raised goes back to the board's z-order.
   void lowerHintCandies();
+  /// The simpler teaching overlay (box, hand, mascot, label at z 102); no
+  /// hint of the game opens it and nothing removes it.
+  void createTeacherLayer(int unused, engine::Vec2 hand, engine::Vec2 box);
+  void IsHaveTeacher() {}
+  engine::Sprite* teacherBox = nullptr;
+  engine::Sprite* teacherHand = nullptr;
+  engine::Sprite* teacherMascot = nullptr;
+  engine::Label* teacherLabel = nullptr;
 
   // In-play leaderboard list.
   engine::Node* play_KtPlayList_DataView = nullptr;

@@ -254,4 +254,34 @@ TEST_F(GuideRulesTest, TheDarkLayerCoversTheWholeFrameAtAnySize) {
   }
 }
 
+TEST_F(GuideRulesTest, AHintThatListsFewerThanThreeCandiesStillAsksForAChainOfThree) {
+  PlayScene* scene = newScene(0);
+  struct Case {
+    int hint;
+    int listed;
+    int minimum;
+  };
+  for (const Case c : {Case{104, 0, 3}, Case{104, 2, 3}, Case{2002, 1, 3}, Case{2002, 6, 6}}) {
+    scene->cherkBoomVector.clear();
+    for (int i = 0; i < c.listed; ++i)
+      scene->cherkBoomVector.pushBack(addPiece(scene, 0, {0.f, 0.f}));
+    scene->gameGuideId = c.hint;
+    EXPECT_EQ(scene->minimumChainLength(), c.minimum) << c.hint << " with " << c.listed;
+  }
+}
+
+TEST_F(GuideRulesTest, TheTeachingOverlayStandsOverTheBoard) {
+  PlayScene* scene = newScene(0);
+  scene->createTeacherLayer(0, {100.f, 200.f}, {320.f, 480.f});
+  for (engine::Node* node : {static_cast<engine::Node*>(scene->teacherBox),
+                             static_cast<engine::Node*>(scene->teacherHand),
+                             static_cast<engine::Node*>(scene->teacherMascot),
+                             static_cast<engine::Node*>(scene->teacherLabel)}) {
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getParent(), scene);
+    EXPECT_EQ(node->getLocalZOrder(), 102);
+  }
+  EXPECT_EQ(scene->teacherMascot->getPosition(), Vec2(118.f, 475.f));
+}
+
 }  // namespace
