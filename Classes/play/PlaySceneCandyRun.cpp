@@ -477,6 +477,7 @@ void PlayScene::removeCandyFromBoard(MyCandy* candy) {
   for (MyCandy*& raised : hintRaisedPieces) {
     if (raised == candy) raised = nullptr;
   }
+  if (candy == myGuideSprite0) myGuideSprite0 = nullptr;  // the hint's candy is gone
   if (candy == elevatorCandy) elevatorCandy = nullptr;
   if (candy == elevatorRider) {
     elevatorRider = nullptr;

@@ -127,4 +127,19 @@ TEST_F(CloseHintTest, AGiftHintsCloseGivesItsToolAndTheCandiesNeverMoved) {
   EXPECT_EQ(bystander->getLocalZOrder(), 10);
 }
 
+TEST_F(CloseHintTest, AHintsCandyThatLeavesTheBoardIsForgottenAndTheCloseLeavesItAlone) {
+  PlayScene* scene = newScene(0);
+  MyCandy* rock = addPiece(scene, CandyType::kRock, {300.f, 300.f});
+  MyGameData::MyDate_guide[20] = 0;
+  scene->cherkGuide();
+  ASSERT_EQ(scene->gameGuideId, 22);
+  ASSERT_EQ(scene->myGuideSprite0, rock);
+  const engine::RefPtr<MyCandy> keep(rock);
+  scene->removeCandyFromBoard(rock);
+  EXPECT_EQ(scene->myGuideSprite0, nullptr);
+  scene->closeHint(Closer::timeOut);
+  EXPECT_EQ(rock->getLocalZOrder(), 300) << "a candy off the board is not touched";
+  EXPECT_EQ(scene->gameGuideId, -1);
+}
+
 }  // namespace
