@@ -55,11 +55,13 @@ FileUtils::FileUtils() : resolutions_{""} {}
 
 void FileUtils::addSearchPath(const std::string& folder) {
   std::lock_guard<std::mutex> lock(mutex_);
+  found_.clear();
   searchPaths_.push_back(withTrailingSlash(folder));
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
   std::lock_guard<std::mutex> lock(mutex_);
+  found_.clear();
   searchPaths_.clear();
   for (const std::string& f : folders) searchPaths_.push_back(withTrailingSlash(f));
 }
@@ -71,12 +73,14 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& folders) {
   std::lock_guard<std::mutex> lock(mutex_);
+  found_.clear();
   resolutions_.clear();
   for (const std::string& f : folders) resolutions_.push_back(withTrailingSlash(f));
 }
 
 void FileUtils::addSearchResolutionsOrder(const std::string& folder) {
   std::lock_guard<std::mutex> lock(mutex_);
+  found_.clear();
   resolutions_.push_back(withTrailingSlash(folder));
 }
 
@@ -89,13 +93,20 @@ std::string FileUtils::lookUp(const std::string& name) const {
   if (name.empty() || name.find('\0') != std::string::npos) return {};
   if (name.front() == '/') return isRegularFile(name) ? name : std::string();
   std::lock_guard<std::mutex> lock(mutex_);
+  if (const auto it = found_.find(name); it != found_.end()) return it->second;
   for (const std::string& folder : searchPaths_) {
     for (const std::string& resolution : resolutions_) {
       std::string candidate = folder + resolution + name;
-      if (isRegularFile(candidate)) return candidate;
+      if (isRegularFile(candidate)) return found_[name] = candidate;
     }
   }
+  // Not remembered: relative to the working folder, which may change.
   return isRegularFile(name) ? name : std::string();
+}
+
+void FileUtils::forgetFound() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  found_.clear();
 }
 
 void FileUtils::noteMissing(const std::string& name) {
@@ -160,14 +171,17 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& name) {
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) {
+  forgetFound();  // the new file may stand in front of one found before
   return Plist::writeFile(Value(map), path);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& items, const std::string& path) {
+  forgetFound();
   return Plist::writeFile(Value(items), path);
 }
 
 bool FileUtils::writeStringToFile(std::string_view text, const std::string& path) {
+  forgetFound();
   return AtomicFile::write(path, text);
 }
 
@@ -201,6 +215,7 @@ void FileUtils::clearMissingFiles() {
 
 void FileUtils::reset() {
   std::lock_guard<std::mutex> lock(mutex_);
+  found_.clear();
   searchPaths_.clear();
   resolutions_ = {""};
   writablePath_.clear();

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/io/Value.h"
@@ -72,8 +73,13 @@ class FileUtils {
   std::string lookUp(const std::string& name) const;
   void noteMissing(const std::string& name);
   bool readWhole(const std::string& name, std::string* out);
+  /// Drops the remembered look-ups: the search folders changed or a file was written.
+  void forgetFound();
 
   mutable std::mutex mutex_;
+  /// Relative names found before and where: the game asks for the same
+  /// pictures every frame, and each look-up is a file-system call per folder.
+  mutable std::unordered_map<std::string, std::string> found_;
   std::vector<std::string> searchPaths_;
   std::vector<std::string> resolutions_;
   std::string writablePath_;

@@ -159,3 +159,26 @@ TEST(FileUtilsNames, SafeRelativeNames) {
   EXPECT_EQ(FileUtils::joinSafely("/data/", "../y.png"), "");
   Log::setQuiet(false);
 }
+
+// Found names are remembered; what could change where a name is found (the
+// search folders, a file written through FileUtils) is never answered from
+// the memory.
+TEST_F(FileUtilsTest, ARememberedLookUpFollowsNewSearchFoldersAndWrittenFiles) {
+  const std::string front = dir.path() + "front/";
+  const std::string back = dir.path() + "back/";
+  std::filesystem::create_directories(front);
+  dir.write("back/pic.png", "back");
+  files->setSearchPaths({front, back});
+  EXPECT_EQ(files->fullPathForFilename("pic.png"), back + "pic.png");
+
+  ASSERT_TRUE(files->writeStringToFile("front", front + "pic.png"));
+  EXPECT_EQ(files->fullPathForFilename("pic.png"), front + "pic.png");
+
+  files->setSearchPaths({back});
+  EXPECT_EQ(files->fullPathForFilename("pic.png"), back + "pic.png");
+  files->addSearchResolutionsOrder("img");
+  dir.write("back/img/pic.png", "shadowed by the bare name");
+  EXPECT_EQ(files->fullPathForFilename("pic.png"), back + "pic.png");
+  files->setSearchResolutionsOrder({"img"});
+  EXPECT_EQ(files->fullPathForFilename("pic.png"), back + "img/pic.png");
+}
