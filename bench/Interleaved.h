@@ -46,7 +46,15 @@ class Reporter : public benchmark::ConsoleReporter {
       const std::size_t round = name.find("/round:");
       if (round != std::string::npos) name.erase(round);
       times_[name].push_back(run.GetAdjustedRealTime());
+      for (const auto& [counter, value] : run.counters) {
+        counters_[name + "#" + counter].push_back(value.value);
+      }
     }
+  }
+  /// The median of a benchmark's counter over its rounds; -1 when it was not set.
+  double medianCounter(const std::string& name, const std::string& counter) const {
+    const auto it = counters_.find(name + "#" + counter);
+    return it == counters_.end() ? -1.0 : median(it->second);
   }
   /// The median time of a benchmark over its rounds; -1 when it did not run.
   double medianOf(const std::string& name) const {
@@ -71,6 +79,7 @@ class Reporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, std::vector<double>> counters_;
 };
 
 }  // namespace interleaved

@@ -32,6 +32,7 @@
 #include "play/PlaySceneRunner.h"
 #include "state/GameInfo.h"
 #include "state/MyGameData.h"
+#include "tutorial/TutorialSave.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ PlayFixture& fixture() {
     std::filesystem::create_directories(writable);
     files->setWritablePath(writable.string());
     MyGameData::reSetData();
+    tutorial::finishAllCourses();  // a hint would hold the game loop, and the world with it
     srand48(11);
     // A timed level with a floor: the timed rule keeps a full board from counting as lost.
     for (const int level : {4, 11, 12, 25, 0}) {
@@ -229,15 +231,37 @@ void wakeEveryBody() {
   }
 }
 
+/// Where the bodies are, summed: it changes when the world steps.
+float bodyPositionSum() {
+  float sum = 0.f;
+  for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+    sum += body->GetPosition().x + body->GetPosition().y;
+  }
+  return sum;
+}
+
+// The game's frame with every body woken; beside its time, Box2D's own timing
+// of the step the frame made ("box2d_ms") and so the game's own work around it.
 void BM_GameLogicAwake(benchmark::State& state) {
   fixture();
   engine::Director* director = engine::Director::getInstance();
   director->setRenderer(nullptr);
+  const float before = bodyPositionSum();
+  wakeEveryBody();
+  director->mainLoop(kDt);
+  if (bodyPositionSum() == before) {
+    state.SkipWithError("the game's frame does not step the world (a popup holds the level?)");
+    director->setRenderer(fixture().renderer.get());
+    return;
+  }
+  double box2dMs = 0;
   for (auto _ : state) {
     wakeEveryBody();
     director->mainLoop(kDt);
+    box2dMs += world->GetProfile().step;
   }
   director->setRenderer(fixture().renderer.get());
+  state.counters["box2d_ms"] = benchmark::Counter(box2dMs, benchmark::Counter::kAvgIterations);
   state.SetLabel(std::to_string(fixture().scene->boardCandies.size()) + " pieces");
 }
 
@@ -301,5 +325,13 @@ int main(int argc, char** argv) {
   logicLine("game frame without drawing, 300 pieces at rest", "BM_GameLogicOnly/300", "", "");
   logicLine("game frame without drawing, 300 pieces awake", "BM_GameLogicAwake/300",
             "BM_PhysicsStepAwake/300", " (target <= 0.5)");
+  for (const char* name : {"BM_GameLogicAwake", "BM_GameLogicAwake/300"}) {
+    const double frame = reporter.medianOf(name);
+    const double step = reporter.medianCounter(name, "box2d_ms");
+    if (frame <= 0 || step < 0) continue;
+    std::printf(
+        "  %s: Box2D's step inside the frame %.3f ms (%.0f%%), the game's own work %.3f ms\n", name,
+        step, 100.0 * step / frame, frame - step);
+  }
   return 0;
 }
