@@ -12,8 +12,8 @@ pictures=build/contact-sheet-pictures
 rm -rf "$pictures"
 for size in 640x960 720x1280; do
   CANDY_TOUR_SIZE=$size CANDY_TOUR_OUT=$PWD/$pictures/$size \
-    ctest --test-dir build -R '^Tour/Golden\.' -j"$(nproc)" >/dev/null || {
-    echo "the tour failed at $size: ctest --test-dir build -R Tour/ --output-on-failure" >&2
+    ctest --test-dir build -R '^Tour/Golden\.SceneLooksAsStored/' -j"$(nproc)" >/dev/null || {
+    echo "the tour failed at $size: CANDY_TOUR_SIZE=$size ctest --test-dir build -R Tour/ --output-on-failure" >&2
     exit 1
   }
 done

@@ -48,16 +48,21 @@ namespace {
 
 class Golden : public ::testing::TestWithParam<tour::Stop> {};
 
-}  // namespace
-
-TEST_P(Golden, SceneLooksAsStored) {
-  const tour::Stop& stop = GetParam();
+e2e::SessionOptions optionsOf(const tour::Stop& stop) {
   e2e::SessionOptions options;
   options.start = stop.start;
   options.mode = engine::RenderMode::Test;
   options.lang = stop.setup.lang;
   options.java = stop.setup.java;
   options.savedGame = stop.setup.savedGame;
+  return options;
+}
+
+}  // namespace
+
+TEST_P(Golden, SceneLooksAsStored) {
+  const tour::Stop& stop = GetParam();
+  e2e::SessionOptions options = optionsOf(stop);
   if (const std::string size = env("CANDY_TOUR_SIZE"); !size.empty()) {
     ASSERT_EQ(std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height), 2) << size;
   }
@@ -93,6 +98,21 @@ TEST_P(Golden, SceneLooksAsStored) {
     ADD_FAILURE() << stop.name << ": " << d.pixels << " pixels differ (at most " << allowed
                   << "; largest difference " << d.largest << "); this run's picture: " << seen;
   }
+}
+
+// The contact sheet shows the tour at 720 x 1280 too: every stop is reached
+// there as well, though its layout and timing differ.
+TEST_P(Golden, SceneIsReachedAtTheTallerSize) {
+  const tour::Stop& stop = GetParam();
+  e2e::SessionOptions options = optionsOf(stop);
+  options.width = 720;
+  options.height = 1280;
+  e2e::GameSession session(options);
+  ASSERT_TRUE(session.ok());
+  ASSERT_TRUE(stop.reach(session)) << "the tour did not reach " << stop.name << " (frame "
+                                   << session.frame() << ", " << session.dump()["scene"] << ")";
+  EXPECT_EQ(golden::fromFrame(session.stepAndRead()).width, options.width);
+  EXPECT_TRUE(session.dump()["missingFiles"].empty()) << session.dump()["missingFiles"];
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, Golden, ::testing::ValuesIn(tour::stops()),

@@ -152,20 +152,6 @@ inline std::function<bool(e2e::GameSession&)> tutorialDone(
   };
 }
 
-/// A new player's first hint that asks for a chain: the welcome is tapped
-/// away, then the hand walks three touching candies above the dark layer.
-inline bool toFirstChainHint(e2e::GameSession& s) {
-  if (!toBoard(s)) return false;
-  const bool shown = s.stepUntil(
-      [&](const Json::Value& d) {
-        if (d["play"]["gameGuideId"].asInt() == 0) return true;
-        if (d["play"]["gameGuideId"].asInt() == 23) s.followHint();
-        return false;
-      },
-      600);
-  return shown && waitFrames(s, 20);
-}
-
 /// Waits, without a touch, for the timed level to run out of time and offer a continue.
 inline bool toContinueOffer(e2e::GameSession& s) {
   return toBoard(s) && s.stepUntil(
@@ -197,7 +183,8 @@ inline bool toHint(e2e::GameSession& s, int id) {
   using e2e::GameSession;
   return s.stepUntil(
              [&](const Json::Value& d) {
-               const int shown = d["play"]["gameGuideId"].asInt();
+               const int shown =
+                   d["play"].get("gameGuideId", -1).asInt();  // -1 before the level stands
                if (shown == id) return true;
                if (shown != -1) {
                  s.followHint();
@@ -248,7 +235,7 @@ inline const std::vector<Stop>& stops() {
       {"play_chain", "play:0",
        tutorialDone([](GameSession& s) { return toBoard(s) && s.holdChain(); })},
       {"hint_welcome", "play:0", [](GameSession& s) { return toHint(s, 23); }},
-      {"play_hint", "play:0", toFirstChainHint},
+      {"play_hint", "play:0", [](GameSession& s) { return toHint(s, 0); }},
       {"hint_chain_of_four", "play:0", [](GameSession& s) { return toHint(s, 1); }},
       {"hint_goals", "play:0", [](GameSession& s) { return toHint(s, 24); }},
       {"hint_tool_gift", "play:3", [](GameSession& s) { return toHint(s, 1005); },
