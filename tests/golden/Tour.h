@@ -41,6 +41,12 @@ constexpr int kBoard = 100;
 constexpr int kPause = 777;
 constexpr int kCountUp = 20000;
 constexpr int kPickaxe = 601;
+constexpr int kMapTactics = 1001;
+constexpr int kMapSurvival = 1002;
+constexpr int kMapStarsBoard = 1003;
+constexpr int kShopUpgrades = 11;
+constexpr int kShopGems = 12;
+constexpr int kShopSkins = 13;
 constexpr int kPauseRestart = 2;
 constexpr int kContinueSkip = 1;
 constexpr int kLevelUpPage = -100;
@@ -224,7 +230,26 @@ inline const std::vector<Stop>& stops() {
       {"lives_view", "hub", [](GameSession& s) { return tapThen(s, kLivesView, "topBar", 30); }},
       {"player_level", "hub",
        [](GameSession& s) { return tapThen(s, kPlayerLevel, "topBar", 30); }},
+      {"tactics_unlock", "hub",
+       [](GameSession& s) { return tapThen(s, kMapTactics, "mapButtons", 30); }},
+      {"survival_unlock", "hub",
+       [](GameSession& s) { return tapThen(s, kMapSurvival, "mapButtons", 30); }},
+      {"hub_leaderboard", "hub",
+       [](GameSession& s) { return tapThen(s, kMapStarsBoard, "mapButtons", 40); },
+       Setup{"zh-Hans", leaderboardScript(), ""}},
       {"shop", "hub", [](GameSession& s) { return tapThen(s, kMapShop, "mapButtons", 60); }},
+      {"shop_upgrades", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopUpgrades, "shop", 30);
+       }},
+      {"shop_gems", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopGems, "shop", 30);
+       }},
+      {"shop_skins", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopSkins, "shop", 30);
+       }},
       {"item_dialog", "hub",
        [](GameSession& s) {
          return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopFirstItem, "shop", 30);
@@ -294,6 +319,11 @@ inline const std::vector<Stop>& stops() {
        [](GameSession& s) {
          return s.waitAndTapButton("picker_next_button") &&
                 s.waitAndTapButton("level_init_button") && waitFrames(s, 10);
+       }},
+      {"editor_waves", "editor",
+       [](GameSession& s) {
+         return s.waitAndTapButton("picker_next_button") &&
+                s.waitAndTapButton("wave_edit_button") && waitFrames(s, 10);
        }},
       {"editor_barriers", "editor",
        [](GameSession& s) {
