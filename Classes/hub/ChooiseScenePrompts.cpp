@@ -30,7 +30,8 @@ constexpr int kRatingLater = 0;
 constexpr int kRatingRate = 1;
 constexpr int kRulesClose = 1888;
 constexpr int kLocked = -100;
-constexpr int kFirstHintText = 33;  // 33 for hint 1, 34 for hint 2
+constexpr int kFirstHintText = 33;                       // 33 for hint 1, 34 for hint 2
+const engine::Color4B kHintTextColour{96, 52, 28, 255};  // the play hints' dark brown
 
 engine::LayerColor* addDimLayer(engine::Node* hub, int z) {
   engine::LayerColor* dim =
@@ -169,6 +170,7 @@ void ChooiseScene::InitGuideLayer(int kind) {
       text, "Helvetica Bold", 26.f, engine::Size(350.f, 150.f), engine::TextHAlignment::Center,
       engine::TextVAlignment::Center);
   guideLabel->setAnchorPoint({0.5f, 0.5f});
+  guideLabel->setTextColor(kHintTextColour);  // dark on the white box
   guideLabel->setPosition(300.f, 100.f);
   guideLabel->setOpacity(0);
   guideLabel->runAction(engine::FadeIn::create(0.3f));

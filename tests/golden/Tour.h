@@ -47,6 +47,7 @@ constexpr int kMapStarsBoard = 1003;
 constexpr int kShopUpgrades = 11;
 constexpr int kShopGems = 12;
 constexpr int kShopSkins = 13;
+constexpr int kLevelStartHelp = 3;
 constexpr int kPauseRestart = 2;
 constexpr int kContinueSkip = 1;
 constexpr int kLevelUpPage = -100;
@@ -72,6 +73,14 @@ inline std::string nearLevelUpSave() {
   std::vector<float> other = freshOtherData();
   other[3] = 299.5f;
   return e2e::GameSession::savedGame({{"myOtherData", other}});
+}
+
+/// A player who has won the first chapter (three stars each) and opened
+/// the second chapter's first level, which the chapter gate's hint waits for.
+inline std::string firstChapterWonSave() {
+  std::vector<float> locks(20, 3);
+  locks.push_back(0);
+  return e2e::GameSession::savedGame({{"myLevelLockData", locks}});
 }
 
 /// A player past every hint of the play scene but the dynamite's course
@@ -227,6 +236,13 @@ inline const std::vector<Stop>& stops() {
       {"hub_grid", "hub:0", [](GameSession& s) { return waitFrames(s, 30); }},
       {"level_start", "hub:0",
        [](GameSession& s) { return tapThen(s, kGridLevel, "levelGrid", 30); }},
+      {"level_start_help", "hub:0",
+       [](GameSession& s) {
+         return tapThen(s, kGridLevel, "levelGrid", 30) &&
+                tapThen(s, kLevelStartHelp, "levelStart", 30);
+       }},
+      {"chapter_gate_hint", "hub", [](GameSession& s) { return waitFrames(s, 60); },
+       Setup{"en", "", firstChapterWonSave()}},
       {"lives_view", "hub", [](GameSession& s) { return tapThen(s, kLivesView, "topBar", 30); }},
       {"player_level", "hub",
        [](GameSession& s) { return tapThen(s, kPlayerLevel, "topBar", 30); }},
