@@ -48,6 +48,7 @@ constexpr int kShopUpgrades = 11;
 constexpr int kShopGems = 12;
 constexpr int kShopSkins = 13;
 constexpr int kLevelStartHelp = 3;
+constexpr int kModeRules = 8888;
 constexpr int kPauseRestart = 2;
 constexpr int kContinueSkip = 1;
 constexpr int kLevelUpPage = -100;
@@ -57,9 +58,24 @@ constexpr int kLoseRetry = 1;
 // Levels and saved games the tour plays from.
 constexpr const char* kTimedLevel = "play:4";  // 90 seconds for 60 candies
 
-/// "myOtherData" of a fresh save up to the lives (slot 6) and the seconds to
-/// the next life (slot 7): coins, diamonds, -, experience, player level, -.
-inline std::vector<float> freshOtherData() { return {5000, 20, 20000, 0, 1, 20000, 7, 1200}; }
+/// "myOtherData" of a fresh save up to the endless modes' unlocks (slots 34
+/// and 35): coins, diamonds, -, experience, player level, -, lives, seconds
+/// to the next life, upgrades, the skins (-1 locked), ...
+inline std::vector<float> freshOtherData() {
+  std::vector<float> other(36, 0.f);
+  const std::vector<float> head = {5000, 20, 20000, 0, 1,  20000, 7,  1200, 0,
+                                   0,    0,  0,     1, -1, -1,    -1, -1};
+  std::copy(head.begin(), head.end(), other.begin());
+  return other;
+}
+
+/// A player who has unlocked both endless modes (whose start dialogs show
+/// their rules button in Chinese).
+inline std::string endlessUnlockedSave() {
+  std::vector<float> other = freshOtherData();
+  other[34] = other[35] = 1;
+  return e2e::GameSession::savedGame({{"myOtherData", other}});
+}
 
 /// A player with no life left.
 inline std::string noLivesSave() {
@@ -253,6 +269,18 @@ inline const std::vector<Stop>& stops() {
       {"hub_leaderboard", "hub",
        [](GameSession& s) { return tapThen(s, kMapStarsBoard, "mapButtons", 40); },
        Setup{"zh-Hans", leaderboardScript(), ""}},
+      {"tactics_rules", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapTactics, "mapButtons", 30) &&
+                tapThen(s, kModeRules, "levelStart", 30);
+       },
+       Setup{"zh-Hans", "", endlessUnlockedSave()}},
+      {"survival_rules", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapSurvival, "mapButtons", 30) &&
+                tapThen(s, kModeRules, "levelStart", 30);
+       },
+       Setup{"zh-Hans", "", endlessUnlockedSave()}},
       {"shop", "hub", [](GameSession& s) { return tapThen(s, kMapShop, "mapButtons", 60); }},
       {"shop_upgrades", "hub",
        [](GameSession& s) {
