@@ -50,6 +50,8 @@ constexpr int kShopSkins = 13;
 constexpr int kLevelStartHelp = 3;
 constexpr int kModeRules = 8888;
 constexpr int kPauseRestart = 2;
+constexpr int kPauseMap = 0;
+constexpr int kLevelsBeforeRating = 15;
 constexpr int kContinueSkip = 1;
 constexpr int kLevelUpPage = -100;
 constexpr int kLeaderboardFriends = 2;
@@ -67,6 +69,13 @@ inline std::vector<float> freshOtherData() {
                                    0,    0,  0,     1, -1, -1,    -1, -1};
   std::copy(head.begin(), head.end(), other.begin());
   return other;
+}
+
+/// A player with lives to spare, above the usual seven (as shares give).
+inline std::string manyLivesSave() {
+  std::vector<float> other = freshOtherData();
+  other[6] = 20;
+  return e2e::GameSession::savedGame({{"myOtherData", other}});
 }
 
 /// A player who has unlocked both endless modes (whose start dialogs show
@@ -229,6 +238,30 @@ inline bool toHint(e2e::GameSession& s, int id) {
          waitFrames(s, 20);
 }
 
+/// From a level: restarts it until `levels` levels have been entered in
+/// this run, then leaves it for the hub by the pause menu.
+inline bool enterLevelsThenLeave(e2e::GameSession& s, int levels) {
+  const auto openPause = [&] {
+    using e2e::GameSession;
+    if (!s.stepUntil(
+            [](const Json::Value& d) {
+              return GameSession::findRow(d, kObjectiveCards, "cards") ||
+                     GameSession::findRow(d, kPause, "hud");
+            },
+            300))
+      return false;
+    if (GameSession::findRow(s.dump(), kObjectiveCards, "cards"))
+      s.tapCode(kObjectiveCards, "cards");
+    return s.waitAndTap(kPause, "hud", 300);
+  };
+  for (int entered = 1; entered < levels; ++entered) {
+    if (!openPause() || !s.waitAndTap(kPauseRestart, "pause", 200)) return false;
+    s.step(10);
+  }
+  return openPause() && s.waitAndTap(kPauseMap, "pause", 200) &&
+         s.stepUntil([](const Json::Value& d) { return d["hub"].isObject(); }, 600);
+}
+
 inline bool tapThen(e2e::GameSession& s, int code, const char* view, int settle, int nth = 0) {
   return s.waitAndTap(code, view, 200, nth) && waitFrames(s, settle);
 }
@@ -259,6 +292,11 @@ inline const std::vector<Stop>& stops() {
        }},
       {"chapter_gate_hint", "hub", [](GameSession& s) { return waitFrames(s, 60); },
        Setup{"en", "", firstChapterWonSave()}},
+      {"rating_prompt", "play:0", tutorialDone([](GameSession& s) {
+         // The hub asks for a rating once 15 levels were entered in one run.
+         return enterLevelsThenLeave(s, kLevelsBeforeRating) && waitFrames(s, 40);
+       }),
+       Setup{"en", "", manyLivesSave()}},
       {"lives_view", "hub", [](GameSession& s) { return tapThen(s, kLivesView, "topBar", 30); }},
       {"player_level", "hub",
        [](GameSession& s) { return tapThen(s, kPlayerLevel, "topBar", 30); }},
