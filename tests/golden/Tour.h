@@ -47,6 +47,8 @@ constexpr int kMapStarsBoard = 1003;
 constexpr int kShopUpgrades = 11;
 constexpr int kShopGems = 12;
 constexpr int kShopSkins = 13;
+constexpr int kFirstUpgrade = 20;
+constexpr int kSecondSkin = 41;  // the first is the one in use
 constexpr int kLevelStartHelp = 3;
 constexpr int kModeRules = 8888;
 constexpr int kPauseRestart = 2;
@@ -281,6 +283,7 @@ inline const std::vector<Stop>& stops() {
        }},
       {"menu", "menu", [](GameSession& s) { return waitFrames(s, 40); }},
       {"about", "about", [](GameSession& s) { return waitFrames(s, 40); }},
+      {"loading", "loading:0", [](GameSession& s) { return waitFrames(s, 10); }},
       {"hub_map", "hub", [](GameSession& s) { return waitFrames(s, 30); }},
       {"hub_grid", "hub:0", [](GameSession& s) { return waitFrames(s, 30); }},
       {"level_start", "hub:0",
@@ -335,6 +338,16 @@ inline const std::vector<Stop>& stops() {
       {"item_dialog", "hub",
        [](GameSession& s) {
          return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopFirstItem, "shop", 30);
+       }},
+      {"item_dialog_upgrade", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopUpgrades, "shop", 30) &&
+                tapThen(s, kFirstUpgrade, "shop", 30);
+       }},
+      {"item_dialog_skin", "hub",
+       [](GameSession& s) {
+         return tapThen(s, kMapShop, "mapButtons", 60) && tapThen(s, kShopSkins, "shop", 30) &&
+                tapThen(s, kSecondSkin, "shop", 30);
        }},
       {"play_cards", "play:0", [](GameSession& s) { return waitFrames(s, 40); }},
       {"play_board", "play:0",
