@@ -264,6 +264,15 @@ inline bool enterLevelsThenLeave(e2e::GameSession& s, int levels) {
          s.stepUntil([](const Json::Value& d) { return d["hub"].isObject(); }, 600);
 }
 
+/// Taps the story on from its first panel to `panel` (0..5).
+inline bool toStoryPanel(e2e::GameSession& s, int panel) {
+  for (int tapped = 0; tapped < panel; ++tapped) {
+    if (!s.waitAndTap(kStoryPanel, "story")) return false;
+    s.step(12);
+  }
+  return waitFrames(s, 30);
+}
+
 inline bool tapThen(e2e::GameSession& s, int code, const char* view, int settle, int nth = 0) {
   return s.waitAndTap(code, view, 200, nth) && waitFrames(s, settle);
 }
@@ -273,14 +282,11 @@ inline const std::vector<Stop>& stops() {
   static const std::vector<Stop> all = {
       {"logo", "logo", [](GameSession& s) { return waitFrames(s, 30); }},
       {"story_first", "story", [](GameSession& s) { return waitFrames(s, 30); }},
-      {"story_last", "story",
-       [](GameSession& s) {
-         for (int panel = 0; panel < 5; ++panel) {
-           if (!s.waitAndTap(kStoryPanel, "story")) return false;
-           s.step(12);
-         }
-         return waitFrames(s, 30);
-       }},
+      {"story_panel_1", "story", [](GameSession& s) { return toStoryPanel(s, 1); }},
+      {"story_panel_2", "story", [](GameSession& s) { return toStoryPanel(s, 2); }},
+      {"story_panel_3", "story", [](GameSession& s) { return toStoryPanel(s, 3); }},
+      {"story_panel_4", "story", [](GameSession& s) { return toStoryPanel(s, 4); }},
+      {"story_last", "story", [](GameSession& s) { return toStoryPanel(s, 5); }},
       {"menu", "menu", [](GameSession& s) { return waitFrames(s, 40); }},
       {"about", "about", [](GameSession& s) { return waitFrames(s, 40); }},
       {"loading", "loading:0", [](GameSession& s) { return waitFrames(s, 10); }},
