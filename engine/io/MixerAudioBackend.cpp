@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/io/MixerLibrary.h"
+#include "engine/io/SdlSubsystems.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ bool loadOnce(std::map<std::string, Sound*>& cache, const std::string& path, Loa
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string* error) {
   if (MixerLibrary::get(error) == nullptr) return nullptr;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (SdlSubsystems::init(SDL_INIT_AUDIO) != 0) {
     *error = SDL_GetError();
     return nullptr;
   }
@@ -79,7 +80,7 @@ MixerAudioBackend::~MixerAudioBackend() {
   for (auto& [path, music] : music_) mix().FreeMusic(music);
   mix().CloseAudio();
   mix().Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SdlSubsystems::quit(SDL_INIT_AUDIO);
 }
 
 bool MixerAudioBackend::loadEffect(const std::string& path, std::string* error) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/SdlSubsystems.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -78,7 +79,7 @@ bool initVideo(const DriverChoice& choice) {
   } else {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.video, SDL_HINT_OVERRIDE);
   }
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  return SdlSubsystems::init(SDL_INIT_VIDEO) == 0;
 }
 
 SDL_Rect fitWindow(Size frame, bool desktop) {
@@ -151,7 +152,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(const RendererOptions& options)
       }
       SDL_DestroyWindow(window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlSubsystems::quit(SDL_INIT_VIDEO);
   }
   // No video driver at all: draw into a plain surface.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
@@ -201,7 +202,7 @@ SdlRenderer::~SdlRenderer() {
   SDL_DestroyRenderer(renderer_);  // frees every SDL texture made for it
   if (window_) {
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SdlSubsystems::quit(SDL_INIT_VIDEO);
   }
   if (surface_) SDL_FreeSurface(surface_);
 }
