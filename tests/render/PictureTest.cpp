@@ -97,5 +97,62 @@ TEST_F(RenderFixture, AnimateShowsEachFrameForItsDelay) {
   EXPECT_EQ(sprite->getContentSize(), engine::Size(4, 4));
 }
 
+TEST_F(RenderFixture, PictureHeadersGiveTheSizeWithoutDecoding) {
+  writePicture("wide.png", quadrantPixels(20, 10), 20, 10);
+  engine::RefPtr<engine::Image> image(new engine::Image());
+  image->release();
+  ASSERT_TRUE(image->initWithRawData(quadrantPixels(12, 34).data(), 12, 34));
+  ASSERT_TRUE(image->saveToFile(dir.path() + "tall.jpg"));
+  const std::string png = iotest::TempDir::read(dir.path() + "wide.png");
+  const std::string jpeg = iotest::TempDir::read(dir.path() + "tall.jpg");
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool known;
+    int width, height;
+  } cases[] = {
+      {"png", png, true, 20, 10},
+      {"jpeg", jpeg, true, 12, 34},
+      {"png cut in its header", png.substr(0, 20), false, 0, 0},
+      {"jpeg cut before its frame", jpeg.substr(0, 8), false, 0, 0},
+      {"not a picture", "GIF89a and more bytes", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int width = 0;
+    int height = 0;
+    const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.data());
+    EXPECT_EQ(engine::Image::readSize(data, c.bytes.size(), &width, &height), c.known);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+  }
+}
+
+// A picture decoded off the main thread has the same pixels as one decoded
+// at once; one whose body is broken behind a sound header is drawn
+// transparent at the size its header gives, and says so when it is needed.
+TEST_F(RenderFixture, APictureDecodedAsideGivesTheSamePixelsOrAClearFailure) {
+  writePicture("quad.png", quadrantPixels(20, 10), 20, 10);
+  std::string png = iotest::TempDir::read(dir.path() + "quad.png");
+  dir.write("cut.png", png.substr(0, 40));
+  engine::Texture* texture = TextureCache::getInstance()->addImage("quad.png");
+  std::vector<uint8_t> direct;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(engine::Image::decode(reinterpret_cast<const uint8_t*>(png.data()), png.size(),
+                                    &width, &height, &direct));
+  EXPECT_EQ(texture->getPixels(), direct);
+
+  engine::Log::startCapture();
+  engine::Texture* cut = TextureCache::getInstance()->addImage("cut.png");
+  EXPECT_EQ(cut->getPixelsWide(), 20);
+  EXPECT_EQ(cut->getPixelsHigh(), 10);
+  const std::vector<uint8_t>& pixels = cut->getPixels();
+  const std::vector<std::string> lines = engine::Log::stopCapture();
+  EXPECT_EQ(pixels, std::vector<uint8_t>(20 * 10 * 4, 0));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("cannot be decoded: cut.png"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace rendertest
