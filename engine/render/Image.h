@@ -21,13 +21,6 @@ class Image : public Ref {
   bool initWithImageFile(const std::string& path);
   /// Decodes encoded bytes; false when they are not a picture.
   bool initWithImageData(const uint8_t* data, size_t length);
-  /// Decodes encoded bytes into RGBA pixels, top row first; false when they are not a picture.
-  static bool decode(const uint8_t* data, size_t length, int* width, int* height,
-                     std::vector<uint8_t>* rgba);
-  /// The size a PNG or JPEG file states in its header, without decoding it;
-  /// false for other formats and for sizes no picture of the game has.
-  static bool readSize(const uint8_t* data, size_t length, int* width, int* height);
-  static constexpr int kMostSide = 16384;
   /// Copies raw RGBA pixels, top row first.
   bool initWithRawData(const uint8_t* rgba, int width, int height);
 

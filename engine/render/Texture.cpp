@@ -33,27 +33,6 @@ Texture* Texture::createWithPixels(std::vector<uint8_t> rgba, int width, int hei
   return texture;
 }
 
-Texture* Texture::createDecoding(int width, int height, std::future<std::vector<uint8_t>> rgba,
-                                 const std::string& what) {
-  if (width <= 0 || height <= 0 || !rgba.valid()) return nullptr;
-  auto* texture = new Texture();
-  texture->width_ = width;
-  texture->height_ = height;
-  texture->decoding_ = std::move(rgba);
-  texture->decodingWhat_ = what;
-  texture->autorelease();
-  return texture;
-}
-
-void Texture::settle() const {
-  pixels_ = decoding_.get();
-  const size_t expected = static_cast<size_t>(width_) * height_ * 4;
-  if (pixels_.size() != expected) {
-    log("picture cannot be decoded: %s", decodingWhat_.c_str());
-    pixels_.assign(expected, 0);
-  }
-}
-
 Texture* Texture::createRenderTarget(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   auto* texture = new Texture();
@@ -118,7 +97,7 @@ SDL_Texture* Texture::handleFor(SdlRenderer& renderer) {
     SDL_RenderClear(renderer.sdlRenderer());
     SDL_SetRenderTarget(renderer.sdlRenderer(), previous);
   } else {
-    SDL_UpdateTexture(handle, nullptr, getPixels().data(), width_ * 4);
+    SDL_UpdateTexture(handle, nullptr, pixels_.data(), width_ * 4);
   }
   SDL_SetTextureScaleMode(handle, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   handle_ = handle;

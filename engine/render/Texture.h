@@ -8,7 +8,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,6 @@ class Texture : public Ref {
   static Texture* createWithPixels(const uint8_t* rgba, int width, int height);
   /// Takes over `rgba` (width × height × 4 bytes, top row first); null when it does not fit.
   static Texture* createWithPixels(std::vector<uint8_t> rgba, int width, int height);
-  /// Autoreleased picture whose pixels (width × height × 4 bytes) are being
-  /// decoded elsewhere; they are waited for when first needed. Pixels that
-  /// do not come, or not of that size, leave it transparent, with a log line.
-  static Texture* createDecoding(int width, int height, std::future<std::vector<uint8_t>> rgba,
-                                 const std::string& what);
   /// Autoreleased render target of the given size, initially transparent.
   static Texture* createRenderTarget(int width, int height);
 
@@ -41,12 +35,7 @@ class Texture : public Ref {
   int getPixelsHigh() const { return height_; }
   Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   /// CPU copy of the pixels (empty for render targets).
-  const std::vector<uint8_t>& getPixels() const {
-    if (decoding_.valid()) settle();
-    return pixels_;
-  }
-  /// True when the picture has (or is decoding) CPU pixels; never waits.
-  bool hasPixels() const { return decoding_.valid() || !pixels_.empty(); }
+  const std::vector<uint8_t>& getPixels() const { return pixels_; }
   bool isRenderTarget() const { return renderTarget_; }
 
   /// The picture stands in for one that is missing or undecodable.
@@ -83,19 +72,13 @@ class Texture : public Ref {
   static constexpr float kInversePageSide = 1.f / AtlasPage::kSide;
 
   void dropHandle();
-  /// Takes the decoded pixels over once they are there.
-  void settle() const;
   /// Packs the picture onto a page at (x, y), reserved there before.
   void placeOnPage(AtlasPage* page, int x, int y);
   void leavePage();
 
   int width_ = 0;
   int height_ = 0;
-  // Mutable: the pixels are part of the picture's value whether or not the
-  // decoding has been waited for.
-  mutable std::vector<uint8_t> pixels_;
-  mutable std::future<std::vector<uint8_t>> decoding_;
-  std::string decodingWhat_;
+  std::vector<uint8_t> pixels_;
   bool renderTarget_ = false;
   bool placeholder_ = false;
   bool linear_ = true;

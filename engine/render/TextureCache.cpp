@@ -1,7 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <future>
-
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/PlaceholderPictures.h"
@@ -20,34 +18,6 @@ TextureCache* TextureCache::getInstance() {
   return &instance;
 }
 
-namespace {
-
-// A PNG or JPEG whose header gives its size is decoded on a thread of its
-// own while the scene goes on being built, and waited for when it is first
-// drawn (or its pixels read); other pictures are decoded here and now.
-Texture* decodeFile(const std::string& fullPath, const std::string& path) {
-  std::vector<uint8_t> bytes = RenderFiles::readBytes(fullPath);
-  int width = 0;
-  int height = 0;
-  if (Image::readSize(bytes.data(), bytes.size(), &width, &height)) {
-    auto decoding = std::async(std::launch::async, [bytes = std::move(bytes), width, height] {
-      int w = 0;
-      int h = 0;
-      std::vector<uint8_t> rgba;
-      if (!Image::decode(bytes.data(), bytes.size(), &w, &h, &rgba) || w != width || h != height) {
-        rgba.clear();
-      }
-      return rgba;
-    });
-    return Texture::createDecoding(width, height, std::move(decoding), path);
-  }
-  std::vector<uint8_t> rgba;
-  if (!Image::decode(bytes.data(), bytes.size(), &width, &height, &rgba)) return nullptr;
-  return Texture::createWithPixels(std::move(rgba), width, height);
-}
-
-}  // namespace
-
 Texture* TextureCache::addImage(const std::string& path) {
   const std::string fullPath = RenderFiles::fullPath(path);
   const std::string key = fullPath.empty() ? kMissingPrefix + path : fullPath;
@@ -55,8 +25,15 @@ Texture* TextureCache::addImage(const std::string& path) {
 
   Texture* texture = nullptr;
   if (!fullPath.empty()) {
-    texture = decodeFile(fullPath, path);
-    if (!texture) log("picture cannot be decoded: %s", path.c_str());
+    RefPtr<Image> image(new Image());
+    image->release();  // the RefPtr holds the only reference
+    if (image->initWithImageFile(fullPath)) {
+      const int width = image->getWidth();
+      const int height = image->getHeight();
+      texture = Texture::createWithPixels(image->takePixels(), width, height);
+    } else {
+      log("picture cannot be decoded: %s", path.c_str());
+    }
   } else {
     log("picture missing: %s", path.c_str());
   }
