@@ -19,7 +19,10 @@ class Texture;
 
 class AtlasPage : public Ref {
  public:
-  static constexpr int kSide = 2048;
+  // A page is made (and cleared by the driver) whole on its first draw: a
+  // 2048 page cost the first frame about 10 ms; a scene's small pictures
+  // fit on a few 1024 pages.
+  static constexpr int kSide = 1024;
   /// Repeated edge pixels on each side of a picture.
   static constexpr int kExtrusion = 1;
 
