@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "play/PlayScene.h"
@@ -125,8 +126,13 @@ void PlayScene::runWater(float dt) {
     wrapWaves();
   }
   const float g = gravityStrength();
+  // The water fills the pool between the walls; a piece that slid out under an
+  // open floor is on its way to the exit line and must not be held up there.
+  const float poolWidth = engine::Director::getInstance()->getVisibleSize().width;
   for (MyCandy* piece : boardCandies) {
     if (piece->body == nullptr) continue;
+    const float x = piece->getPositionX();
+    if (x < 0.f || x > poolWidth) continue;
     const float y = piece->getPositionY();
     if (floatsInWater(y)) pushCentre(piece, b2Vec2(0.f, buoyancyFactor(y) * g));
   }

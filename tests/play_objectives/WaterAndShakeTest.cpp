@@ -78,6 +78,12 @@ TEST_F(ObjectivesTest, WaterLiftsOnlyThePiecesBelowItsLine) {
   EXPECT_NEAR(extraSpeedAfterStep(deep).y, 20.f * g / deep->body->GetMass() * kFrame, 1e-3f);
   scene->runWater(kFrame);
   EXPECT_NEAR(extraSpeedAfterStep(dry).y, 0.f, 1e-4f);
+  // Out past a wall under an open floor it sinks on to the exit line.
+  for (const engine::Vec2 at : {engine::Vec2{800.f, -20.f}, engine::Vec2{-60.f, -20.f}}) {
+    MyCandy* out = addPiece(scene, 1, at);
+    scene->runWater(kFrame);
+    EXPECT_NEAR(extraSpeedAfterStep(out).y, 0.f, 1e-4f) << at.x;
+  }
 }
 
 TEST_F(ObjectivesTest, WaveRowsDriftApartAndWrapRound) {
