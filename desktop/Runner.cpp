@@ -23,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/extra/TextField.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/SimpleAudioEngine.h"
 #include "engine/render/GLView.h"
 #include "platform/JavaBridge.h"
 
@@ -119,6 +120,8 @@ bool Runner::prepare(std::string* error) {
       return false;
     }
   }
+  // A headless run is for tests and pictures: nobody listens to it.
+  if (options_.headless) engine::SimpleAudioEngine::playSilently(true);
   if (!options_.clock.empty()) engine::Clock::setFixed(options_.clock);
   srand48(options_.seed.value_or(static_cast<long>(engine::Clock::now())));
 

@@ -18,6 +18,7 @@ struct AudioGlobals {
   std::mutex mutex;  // guards the call log
   std::unique_ptr<SimpleAudioEngine> instance;
   bool silentForTests = false;
+  bool silentRun = false;  // nobody listens: no device is looked for
   bool recording = false;
   std::vector<AudioCall> calls;
   std::set<std::string> reported;  // files already logged as unplayable
@@ -39,7 +40,8 @@ std::unique_ptr<AudioBackend> openDevice() {
 // Looking for a sound device takes a while (every driver is asked in turn):
 // it runs beside the launch, which only queues its preloads meanwhile.
 std::unique_ptr<AudioBackend> makeBackend() {
-  if (globals().silentForTests) return std::make_unique<SilentAudioBackend>();
+  if (globals().silentForTests || globals().silentRun)
+    return std::make_unique<SilentAudioBackend>();
   return std::make_unique<DeferredAudioBackend>(openDevice);
 }
 
@@ -76,6 +78,8 @@ void SimpleAudioEngine::useRecordingBackendForTests(bool on) {
   globals().reported.clear();
   setRecordingCalls(on);
 }
+
+void SimpleAudioEngine::playSilently(bool on) { globals().silentRun = on; }
 
 void SimpleAudioEngine::setRecordingCalls(bool on) {
   std::lock_guard<std::mutex> lock(globals().mutex);

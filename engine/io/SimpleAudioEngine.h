@@ -38,6 +38,9 @@ class SimpleAudioEngine {
   /// (the current engine is ended, the once-per-file log is forgotten).
   /// false: back to real sound, no recording.
   static void useRecordingBackendForTests(bool on = true);
+  /// Engines made from now on play silently without looking for a sound
+  /// device (runs nobody listens to); false: they look for one again.
+  static void playSilently(bool on);
   /// Record calls whatever the backend (for a runner's report).
   static void setRecordingCalls(bool on);
   /// Every call recorded since the last clear, ends of the engine included.
