@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kLowestTexture = 64;
+}  // namespace
+
 AtlasPage::~AtlasPage() {
   dropHandle();
   TextureAtlas::getInstance()->forgetPage(this);
@@ -58,7 +62,7 @@ void AtlasPage::remove(const Texture* picture) {
 }
 
 SDL_Texture* AtlasPage::handleFor(SdlRenderer& renderer) {
-  if (!handle_ || ownerId_ != renderer.id()) {
+  if (!handle_ || ownerId_ != renderer.id() || usedHeight_ > textureHeight_) {
     if (!createHandle(renderer)) return nullptr;
   }
   if (pendingUploads_ > 0) {
@@ -71,13 +75,16 @@ SDL_Texture* AtlasPage::handleFor(SdlRenderer& renderer) {
 }
 
 bool AtlasPage::createHandle(SdlRenderer& renderer) {
-  dropHandle();
+  dropHandle();  // flushes what was batched with the old texture first
+  int height = kLowestTexture;
+  while (height < usedHeight_) height *= 2;
   SDL_Texture* handle = SDL_CreateTexture(renderer.sdlRenderer(), SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+                                          SDL_TEXTUREACCESS_STATIC, kSide, height);
   if (!handle) {
-    log("texture: cannot create a %dx%d picture page: %s", kSide, kSide, SDL_GetError());
+    log("texture: cannot create a %dx%d picture page: %s", kSide, height, SDL_GetError());
     return false;
   }
+  textureHeight_ = height;
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   handle_ = handle;
   ownerId_ = renderer.id();

@@ -19,9 +19,11 @@ class Texture;
 
 class AtlasPage : public Ref {
  public:
-  // A page is made (and cleared by the driver) whole on its first draw: a
-  // 2048 page cost the first frame about 10 ms; a scene's small pictures
-  // fit on a few 1024 pages.
+  // A page's texture is made (and cleared by the driver) on its first draw,
+  // only as high as its pictures reach, rounded up to a power of two (so a
+  // picture's texture coordinates stay exact): a whole 1024 page cost the
+  // first frame about 5 ms. It is made again, higher, when pictures added
+  // later reach below it.
   static constexpr int kSide = 1024;
   /// Repeated edge pixels on each side of a picture.
   static constexpr int kExtrusion = 1;
@@ -41,6 +43,8 @@ class AtlasPage : public Ref {
 
   /// The page's SDL texture for this renderer, with every picture uploaded.
   SDL_Texture* handleFor(SdlRenderer& renderer);
+  /// Height of the page's texture (kSide before the first draw).
+  int textureHeight() const { return textureHeight_; }
 
  private:
   struct Shelf {
@@ -63,6 +67,7 @@ class AtlasPage : public Ref {
   int usedHeight_ = 0;
   std::vector<Member> members_;
   int pendingUploads_ = 0;
+  int textureHeight_ = kSide;
   SDL_Texture* handle_ = nullptr;
   uint64_t ownerId_ = 0;
 };

@@ -74,7 +74,7 @@ class Texture : public Ref {
   Vec2 pageUv(Vec2 uv) const {
     if (!page_) return uv;
     return {(pageX_ + uv.x * width_) * kInversePageSide,
-            (pageY_ + uv.y * height_) * kInversePageSide};
+            (pageY_ + uv.y * height_) / static_cast<float>(page_->textureHeight())};
   }
 
  protected:

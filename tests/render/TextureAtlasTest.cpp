@@ -61,6 +61,31 @@ TEST_F(TextureAtlasTest, DifferentSmallPicturesDrawnInTurnGoOutInOneCall) {
   }
 }
 
+// A page's texture is only as high as its pictures reach: a picture packed
+// after the first draw below that height makes it higher, and every picture
+// on it keeps showing its own pixels.
+TEST_F(TextureAtlasTest, APictureAddedBelowThePagesTextureMakesItHigher) {
+  writePicture("red.png", solidPixels(10, 10, kRed), 10, 10);
+  writePicture("tall.png", solidPixels(3, 250, kBlue), 3, 250);
+  writePicture("quadrants.png", quadrantPixels(20, 10), 20, 10);
+  engine::Node* root = engine::Node::create();
+  root->addChild(spriteAt("red.png", 10, 50));
+  drawFrame(root);  // the page's texture holds the first shelf only
+
+  Sprite* tall = spriteAt("tall.png", 40, 40);
+  ASSERT_TRUE(tall->getTexture()->isAtlased());
+  root->addChild(tall);
+  root->addChild(spriteAt("quadrants.png", 32, 12));
+  const engine::PixelBuffer frame = drawFrame(root);
+  EXPECT_EQ(frame.at(10, 50), kRed);
+  EXPECT_EQ(frame.at(40, 20), kBlue);
+  EXPECT_EQ(frame.at(40, 60), kBlue);
+  EXPECT_EQ(frame.at(25, 15), kRed);
+  EXPECT_EQ(frame.at(38, 15), kGreen);
+  EXPECT_EQ(frame.at(25, 8), kBlue);
+  EXPECT_EQ(frame.at(38, 8), kWhite);
+}
+
 TEST_F(TextureAtlasTest, PackedPicturesKeepTheirSizeAndOwnPixels) {
   writePicture("quadrants.png", quadrantPixels(20, 10), 20, 10);
   writePicture("blue.png", solidPixels(6, 6, kBlue), 6, 6);
