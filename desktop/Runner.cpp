@@ -250,7 +250,12 @@ int Runner::run() {
   }
   const engine::Size frameSize(static_cast<float>(options_.width),
                                static_cast<float>(options_.height));
-  g_view = engine::GLView::create("My Game", frameSize, modeFor(options_.headless));
+  // Headless, the renderer opens when a frame is first drawn: the pictures
+  // the first scene asks for decode meanwhile, and a run that takes no
+  // picture never opens one.
+  g_view = engine::GLView::create(
+      "My Game", frameSize, modeFor(options_.headless),
+      options_.headless ? engine::GLView::Opening::OnFirstNeed : engine::GLView::Opening::Now);
   auto* director = engine::Director::getInstance();
   director->setFrameSize(frameSize);
 
@@ -291,7 +296,7 @@ int Runner::run() {
       std::this_thread::sleep_until(next);
     }
   }
-  director->setRenderer(g_view->getRenderer());
+  director->setRenderer(g_view->rendererIfOpen());
   const bool dumped = writeDump();
   g_view.reset();
   // An output that was asked for and not written is a failed run.

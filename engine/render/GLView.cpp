@@ -7,21 +7,34 @@
 namespace engine {
 
 std::unique_ptr<GLView> GLView::create(const std::string& title, const Size& frameSize,
-                                       RenderMode mode) {
-  std::unique_ptr<SdlRenderer> renderer = SdlRenderer::create({mode, frameSize, title});
-  return std::unique_ptr<GLView>(new GLView(std::move(renderer), frameSize, mode));
+                                       RenderMode mode, Opening opening) {
+  return std::unique_ptr<GLView>(new GLView({mode, frameSize, title}, opening));
 }
 
-GLView::GLView(std::unique_ptr<SdlRenderer> renderer, const Size& frameSize, RenderMode mode)
-    : renderer_(std::move(renderer)), frameSize_(frameSize), mode_(mode) {
+GLView::GLView(RendererOptions options, Opening opening)
+    : options_(std::move(options)), frameSize_(options_.frameSize), mode_(options_.mode) {
   Director* director = Director::getInstance();
-  director->setFrameSize(frameSize);
-  director->setRenderer(renderer_.get());
+  director->setFrameSize(frameSize_);
+  if (opening == Opening::Now) {
+    director->setRenderer(getRenderer());
+  } else {
+    SdlRenderer::setOpenOnDemand([this] { return getRenderer(); });
+  }
 }
 
 GLView::~GLView() {
+  if (!opened_) SdlRenderer::setOpenOnDemand(nullptr);
   Director* director = Director::getInstance();
-  if (director->getRenderer() == renderer_.get()) director->setRenderer(nullptr);
+  if (renderer_ && director->getRenderer() == renderer_.get()) director->setRenderer(nullptr);
+}
+
+SdlRenderer* GLView::getRenderer() const {
+  if (!opened_) {
+    opened_ = true;
+    SdlRenderer::setOpenOnDemand(nullptr);
+    renderer_ = SdlRenderer::create(options_);
+  }
+  return renderer_.get();
 }
 
 void GLView::setTitle(const std::string& title) {
@@ -116,14 +129,17 @@ void GLView::queueTilt() {
 }
 
 void GLView::beginFrame() {
-  if (renderer_) renderer_->clear({0, 0, 0, 255});
+  if (SdlRenderer* renderer = getRenderer()) renderer->clear({0, 0, 0, 255});
 }
 
 void GLView::present() {
-  if (renderer_) renderer_->present();
+  if (SdlRenderer* renderer = getRenderer()) renderer->present();
 }
 
-PixelBuffer GLView::readPixels() { return renderer_ ? renderer_->readPixels() : PixelBuffer{}; }
+PixelBuffer GLView::readPixels() {
+  SdlRenderer* renderer = getRenderer();
+  return renderer ? renderer->readPixels() : PixelBuffer{};
+}
 
 bool GLView::saveScreenshot(const std::string& path) {
   const PixelBuffer pixels = readPixels();

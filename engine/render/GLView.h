@@ -21,10 +21,16 @@ class GLView {
   static constexpr double kShake = 1.6;  // Space: a hard shake either way
   static constexpr int kShakeFrames = 8;
 
-  /// Opens the view and makes it the director's renderer and frame size.
-  /// Never null: without any SDL drawing it runs with drawing off.
+  /// When the view's renderer opens.
+  enum class Opening {
+    Now,          // at once, and it becomes the director's renderer
+    OnFirstNeed,  // at the first getRenderer() (or render-to-texture); the
+                  // director's renderer is then the caller's to set
+  };
+  /// Opens the view and makes it the director's frame size (and, opened now,
+  /// its renderer). Never null: without any SDL drawing it runs with drawing off.
   static std::unique_ptr<GLView> create(const std::string& title, const Size& frameSize,
-                                        RenderMode mode);
+                                        RenderMode mode, Opening opening = Opening::Now);
   ~GLView();
   GLView(const GLView&) = delete;
   GLView& operator=(const GLView&) = delete;
@@ -40,7 +46,10 @@ class GLView {
   /// Writes the frame as PNG, BMP or JPEG by the file's extension.
   bool saveScreenshot(const std::string& path);
 
-  SdlRenderer* getRenderer() const { return renderer_.get(); }
+  /// The renderer, opened here if it is not yet; null when SDL cannot draw.
+  SdlRenderer* getRenderer() const;
+  /// The renderer if it is open, else null (never opens it).
+  SdlRenderer* rendererIfOpen() const { return renderer_.get(); }
   Size getFrameSize() const { return frameSize_; }
   RenderMode getMode() const { return mode_; }
   bool isOpen() const { return open_; }
@@ -50,12 +59,14 @@ class GLView {
   Vec2 toWorld(int x, int y) const;
 
  private:
-  GLView(std::unique_ptr<SdlRenderer> renderer, const Size& frameSize, RenderMode mode);
+  GLView(RendererOptions options, Opening opening);
   void handle(const SDL_Event& event);
   void handleKey(SDL_Keycode key, bool pressed);
   void queueTilt();
 
-  std::unique_ptr<SdlRenderer> renderer_;
+  RendererOptions options_;
+  mutable std::unique_ptr<SdlRenderer> renderer_;
+  mutable bool opened_ = false;  // tried to open the renderer (it may have failed)
   Size frameSize_;
   RenderMode mode_;
   bool open_ = true;

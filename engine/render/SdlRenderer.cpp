@@ -61,6 +61,7 @@ std::mutex gRegistryMutex;
 std::set<uint64_t> gLiveIds;
 uint64_t gNextId = 1;
 SdlRenderer* gCurrent = nullptr;
+std::function<SdlRenderer*()> gOpenOnDemand;  // the view's renderer not opened yet
 
 int rendererIndex(const char* name) {
   if (!name) return -1;
@@ -209,8 +210,15 @@ SdlRenderer::~SdlRenderer() {
 
 SdlRenderer* SdlRenderer::current() { return gCurrent; }
 
+void SdlRenderer::setOpenOnDemand(std::function<SdlRenderer*()> open) {
+  gOpenOnDemand = std::move(open);
+}
+
 SdlRenderer* SdlRenderer::currentOrOffscreen() {
   if (gCurrent) return gCurrent;
+  if (gOpenOnDemand) {
+    if (SdlRenderer* opened = gOpenOnDemand()) return opened;
+  }
   static std::unique_ptr<SdlRenderer> offscreen;
   if (!offscreen) offscreen = create({RenderMode::Test, Size(64.f, 64.f), "offscreen"});
   return offscreen.get();

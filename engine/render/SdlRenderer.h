@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +48,12 @@ class SdlRenderer : public Renderer {
   static std::unique_ptr<SdlRenderer> create(const RendererOptions& options);
   /// The renderer textures are uploaded to (the most recent one alive).
   static SdlRenderer* current();
-  /// current(), or else a hidden software renderer made on first need, so that
-  /// render-to-texture works in tools and tests without a window.
+  /// current(), or else the one the view opens on first need (see
+  /// setOpenOnDemand), or else a hidden software renderer made on first need,
+  /// so that render-to-texture works in tools and tests without a window.
   static SdlRenderer* currentOrOffscreen();
+  /// What opens the view's renderer when it is first needed; null: none.
+  static void setOpenOnDemand(std::function<SdlRenderer*()> open);
   /// True while the renderer with this id is alive (textures check it).
   static bool isAlive(uint64_t id);
   /// Destroys an SDL texture made for the renderer with this id, after

@@ -9,6 +9,7 @@
 #include "engine/core/Touch.h"
 #include "engine/render/GLView.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/RenderTexture.h"
 #include "io/TempDir.h"
 #include "render/RenderFixture.h"
 
@@ -63,6 +64,34 @@ TEST_F(GLViewTest, ViewBecomesTheDirectorsRendererAndFrame) {
   ASSERT_NE(view->getRenderer(), nullptr);
   EXPECT_EQ(engine::Director::getInstance()->getRenderer(), view->getRenderer());
   EXPECT_EQ(engine::Director::getInstance()->getWinSize(), engine::Size(64, 96));
+}
+
+// Headless runs open the renderer only when a frame is first drawn; a
+// render-to-texture before that opens the view's renderer, not a stand-in.
+TEST_F(GLViewTest, AViewOpenedOnFirstNeedOpensItsRendererThenAndOnlyThen) {
+  view.reset();
+  engine::Director* director = engine::Director::getInstance();
+  director->setRenderer(nullptr);
+  std::unique_ptr<GLView> later = GLView::create(
+      "candy", engine::Size(48, 32), engine::RenderMode::Test, GLView::Opening::OnFirstNeed);
+  EXPECT_EQ(director->getWinSize(), engine::Size(48, 32));
+  EXPECT_EQ(later->rendererIfOpen(), nullptr);
+  EXPECT_TRUE(later->pollEvents());
+  director->mainLoop(1.f / 60);  // a frame that is not drawn opens nothing
+  EXPECT_EQ(later->rendererIfOpen(), nullptr);
+
+  engine::RenderTexture* target = engine::RenderTexture::create(8, 8);
+  ASSERT_NE(target, nullptr);
+  target->begin();
+  target->end();
+  ASSERT_NE(later->rendererIfOpen(), nullptr);
+  EXPECT_EQ(engine::SdlRenderer::current(), later->rendererIfOpen());
+  EXPECT_EQ(later->getRenderer(), later->rendererIfOpen());
+  EXPECT_EQ(director->getRenderer(), nullptr);  // the caller sets it per frame
+  director->setRenderer(later->getRenderer());
+  later->beginFrame();
+  EXPECT_EQ(later->readPixels().width, 48);
+  director->setRenderer(nullptr);
 }
 
 TEST_F(GLViewTest, MouseBecomesTouchWithTheOriginAtTheBottomLeft) {
