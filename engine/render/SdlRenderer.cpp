@@ -260,6 +260,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     pendingBlend_ = blend;
   }
   const int base = static_cast<int>(pendingVertices_.size());
+  const size_t firstIndex = pendingIndices_.size();
   appendVertices(texture, vertices, vertexCount);
   if (softwareQuirks_) nudgeTransposedQuads(base);
   for (int i = 0; i < indexCount; ++i) {
@@ -267,6 +268,7 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
     if (index < 0 || index >= vertexCount) continue;  // a bad index never reaches SDL
     pendingIndices_.push_back(base + index);
   }
+  if (softwareQuirks_ && handle) splitOverflowingTriangles(firstIndex);
 }
 
 void SdlRenderer::appendVertices(const Texture* texture, const Vertex* vertices, int vertexCount) {
@@ -292,6 +294,78 @@ void SdlRenderer::nudgeTransposedQuads(int first) {
     const bool turned = v[0].position.x == v[1].position.x && v[1].position.y == v[2].position.y &&
                         v[2].position.x == v[3].position.x && v[3].position.y == v[0].position.y;
     if (turned) v[0].position.x += kNudge;
+  }
+}
+
+namespace {
+
+// SDL's software renderer (SDL_SW_BlitTriangle) multiplies the texel
+// coordinates of a triangle's third corner by the triangle's area in its
+// sub-pixel units (four times twice the area in pixels) in a 32-bit int. A
+// large triangle of a large picture overflows it, and every pixel of the
+// triangle is then read from far outside the picture: a 960x640 picture
+// stretched over a 720x1280 frame drew a stray corner pixel or crashed.
+constexpr double kMostTexelsTimesArea = 0.9 * 2147483648.0;
+
+bool overflowsSoftwareBlit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int wide,
+                           int high) {
+  const double twiceArea =
+      std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y));
+  const double texels = std::max(std::fabs(static_cast<double>(c.tex_coord.x)) * wide,
+                                 std::fabs(static_cast<double>(c.tex_coord.y)) * high);
+  return texels * 4.0 * twiceArea >= kMostTexelsTimesArea;
+}
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) / 2.f, (a.position.y + b.position.y) / 2.f},
+          {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+           mid(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) / 2.f, (a.tex_coord.y + b.tex_coord.y) / 2.f}};
+}
+
+}  // namespace
+
+// While a triangle of the draw from firstIndex on would overflow, every
+// triangle of the draw is cut into four at the middles of its sides: all of
+// them alike, so that neighbours still meet corner to corner and the pieces
+// cover the very same pixels with the same texture coordinates.
+void SdlRenderer::splitOverflowingTriangles(size_t firstIndex) {
+  int wide = 0;
+  int high = 0;
+  if (SDL_QueryTexture(pendingHandle_, nullptr, nullptr, &wide, &high) != 0) return;
+  const auto anyOverflows = [&] {
+    for (size_t t = firstIndex; t + 2 < pendingIndices_.size(); t += 3) {
+      const int* tri = &pendingIndices_[t];
+      if (overflowsSoftwareBlit(pendingVertices_[static_cast<size_t>(tri[0])],
+                                pendingVertices_[static_cast<size_t>(tri[1])],
+                                pendingVertices_[static_cast<size_t>(tri[2])], wide, high)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  constexpr int kMostRounds = 8;  // 4^8 pieces a triangle: far past any real picture
+  for (int round = 0; round < kMostRounds && anyOverflows(); ++round) {
+    std::vector<int> pieces;
+    pieces.reserve((pendingIndices_.size() - firstIndex) * 4);
+    for (size_t t = firstIndex; t + 2 < pendingIndices_.size(); t += 3) {
+      const int a = pendingIndices_[t];
+      const int b = pendingIndices_[t + 1];
+      const int c = pendingIndices_[t + 2];
+      const auto middleOf = [this](int from, int to) {
+        pendingVertices_.push_back(midpoint(pendingVertices_[static_cast<size_t>(from)],
+                                            pendingVertices_[static_cast<size_t>(to)]));
+        return static_cast<int>(pendingVertices_.size() - 1);
+      };
+      const int ab = middleOf(a, b);
+      const int bc = middleOf(b, c);
+      const int ca = middleOf(c, a);
+      pieces.insert(pieces.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+    }
+    pendingIndices_.resize(firstIndex);
+    pendingIndices_.insert(pendingIndices_.end(), pieces.begin(), pieces.end());
   }
 }
 

@@ -108,6 +108,7 @@ class SdlRenderer : public Renderer {
   void flushIfUsing(SDL_Texture* handle);
   void appendVertices(const Texture* texture, const Vertex* vertices, int vertexCount);
   void nudgeTransposedQuads(int first);
+  void splitOverflowingTriangles(size_t firstIndex);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // drawing surface when no video driver works

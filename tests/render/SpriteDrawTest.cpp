@@ -123,6 +123,34 @@ TEST_F(RenderFixture, TextureWindowAndFlipsPickThePictureParts) {
   EXPECT_EQ(frame.at(39, 35), kRed);
 }
 
+// SDL's software renderer works texture coordinates out in 32-bit integers
+// that a large triangle of a large picture overflows: the editor's 960x640
+// background stretched over a 720x1280 frame read its upper-right half from
+// far outside the picture (a torn background, sometimes a crash).
+TEST_F(RenderFixture, ALargePictureStretchedOverALargeFrameKeepsEveryCorner) {
+  renderer = engine::SdlRenderer::create(
+      {engine::RenderMode::Test, engine::Size(720, 1280), "render test"});
+  ASSERT_NE(renderer, nullptr);
+  const std::vector<uint8_t> pixels = quadrantPixels(960, 640);
+  Sprite* sprite = Sprite::createWithTexture(Texture::createWithPixels(pixels.data(), 960, 640));
+  sprite->setScaleX(720.f / 960.f);
+  sprite->setScaleY(1280.f / 640.f);
+  sprite->setPosition(360, 640);
+  const engine::PixelBuffer frame = drawFrame(sprite);
+  const struct {
+    int x;
+    int y;
+    Color4B expected;
+  } probes[] = {
+      {4, 1275, kRed},     {715, 1275, kGreen}, {4, 4, kBlue},      {715, 4, kWhite},
+      {350, 700, kRed},    {370, 700, kGreen},  {350, 600, kBlue},  {370, 600, kWhite},
+      {719, 1279, kGreen}, {600, 1100, kGreen}, {700, 660, kGreen},
+  };
+  for (const auto& p : probes) {
+    EXPECT_EQ(frame.at(p.x, p.y), p.expected) << "at " << p.x << "," << p.y;
+  }
+}
+
 TEST_F(RenderFixture, EmptyTextureWindowDrawsNothing) {
   const std::vector<uint8_t> white = solidPixels(8, 8, kWhite);
   Sprite* sprite =
