@@ -32,7 +32,12 @@ bool Image::initWithImageFile(const std::string& path) {
 }
 
 bool Image::initWithImageData(const uint8_t* data, size_t length) {
-  if (!data || length == 0) return false;
+  return decode(data, length, &pixels_, &width_, &height_);
+}
+
+bool Image::decode(const uint8_t* data, size_t length, std::vector<uint8_t>* rgbaOut, int* width,
+                   int* height) {
+  if (!data || length == 0 || length > static_cast<size_t>(INT32_MAX)) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
   SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!decoded) return false;
@@ -44,24 +49,88 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
     SDL_FreeSurface(decoded);
     if (!rgba) return false;
   }
-  width_ = rgba->w;
-  height_ = rgba->h;
-  const size_t rowBytes = static_cast<size_t>(width_) * 4;
+  *width = rgba->w;
+  *height = rgba->h;
+  const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+  std::vector<uint8_t>& pixels = *rgbaOut;
   SDL_LockSurface(rgba);
   const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
   if (static_cast<size_t>(rgba->pitch) == rowBytes) {
-    pixels_.assign(rows, rows + rowBytes * static_cast<size_t>(height_));
+    pixels.assign(rows, rows + rowBytes * static_cast<size_t>(rgba->h));
   } else {
-    pixels_.clear();
-    pixels_.reserve(rowBytes * static_cast<size_t>(height_));
-    for (int row = 0; row < height_; ++row) {
+    pixels.clear();
+    pixels.reserve(rowBytes * static_cast<size_t>(rgba->h));
+    for (int row = 0; row < rgba->h; ++row) {
       const uint8_t* from = rows + static_cast<size_t>(row) * rgba->pitch;
-      pixels_.insert(pixels_.end(), from, from + rowBytes);
+      pixels.insert(pixels.end(), from, from + rowBytes);
     }
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
+}
+
+namespace {
+
+uint32_t bigEndian(const uint8_t* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+// Larger than any picture the game draws: such a header is not trusted.
+constexpr uint32_t kMostSide = 16384;
+
+bool acceptSize(uint32_t w, uint32_t h, int* width, int* height) {
+  if (w == 0 || h == 0 || w > kMostSide || h > kMostSide) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
+// The first chunk of a PNG is IHDR: width and height, 4 bytes each.
+bool peekPng(const uint8_t* d, size_t n, int* width, int* height) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (n < 24 || !std::equal(kSignature, kSignature + 8, d) ||
+      std::string(reinterpret_cast<const char*>(d + 12), 4) != "IHDR") {
+    return false;
+  }
+  return acceptSize(bigEndian(d + 16, 4), bigEndian(d + 20, 4), width, height);
+}
+
+// Walks the JPEG's segments to its frame header (SOF0..SOF15 but DHT, JPG, DAC).
+bool peekJpeg(const uint8_t* d, size_t n, int* width, int* height) {
+  if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+  size_t i = 2;
+  while (i + 4 <= n) {
+    if (d[i] != 0xFF) return false;
+    const uint8_t marker = d[i + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length
+      i += 2;
+      continue;
+    }
+    const size_t length = bigEndian(d + i + 2, 2);
+    if (length < 2) return false;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || i + 9 > n) return false;
+      return acceptSize(bigEndian(d + i + 7, 2), bigEndian(d + i + 5, 2), width, height);
+    }
+    i += 2 + length;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Image::peekSize(const uint8_t* data, size_t length, int* width, int* height) {
+  if (!data) return false;
+  return peekPng(data, length, width, height) || peekJpeg(data, length, width, height);
 }
 
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height) {

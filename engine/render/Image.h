@@ -21,6 +21,13 @@ class Image : public Ref {
   bool initWithImageFile(const std::string& path);
   /// Decodes encoded bytes; false when they are not a picture.
   bool initWithImageData(const uint8_t* data, size_t length);
+  /// Decodes encoded bytes into 8-bit RGBA (safe on any thread); false when
+  /// they are not a picture.
+  static bool decode(const uint8_t* data, size_t length, std::vector<uint8_t>* rgba, int* width,
+                     int* height);
+  /// Reads a PNG's or a JPEG's size from its header without decoding it;
+  /// false for other formats and for headers that do not read.
+  static bool peekSize(const uint8_t* data, size_t length, int* width, int* height);
   /// Copies raw RGBA pixels, top row first.
   bool initWithRawData(const uint8_t* rgba, int width, int height);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/PlaceholderPictures.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -31,6 +32,33 @@ Texture* Texture::createWithPixels(std::vector<uint8_t> rgba, int width, int hei
   texture->pixels_ = std::move(rgba);
   texture->autorelease();
   return texture;
+}
+
+Texture* Texture::createDecoding(std::future<PictureDecoder::Pixels> pixels, int width,
+                                 int height) {
+  if (width <= 0 || height <= 0 || !pixels.valid()) return nullptr;
+  auto* texture = new Texture();
+  texture->width_ = width;
+  texture->height_ = height;
+  texture->decoding_ = std::move(pixels);
+  texture->autorelease();
+  return texture;
+}
+
+void Texture::settle() const {
+  if (!decoding_.valid()) return;
+  PictureDecoder::Pixels decoded = decoding_.get();  // leaves decoding_ empty
+  if (decoded.width == width_ && decoded.height == height_ && !decoded.rgba.empty()) {
+    pixels_ = std::move(decoded.rgba);
+  } else {
+    // The header read but the picture did not decode: the missing-picture
+    // pattern at the size the scene was laid out with.
+    log("picture cannot be decoded: %s", path_.c_str());
+    RefPtr<Texture> stand(
+        PlaceholderPictures::create(Size(static_cast<float>(width_), static_cast<float>(height_))));
+    pixels_ = stand->getPixels();
+    placeholder_ = true;
+  }
 }
 
 Texture* Texture::createRenderTarget(int width, int height) {
@@ -97,7 +125,7 @@ SDL_Texture* Texture::handleFor(SdlRenderer& renderer) {
     SDL_RenderClear(renderer.sdlRenderer());
     SDL_SetRenderTarget(renderer.sdlRenderer(), previous);
   } else {
-    SDL_UpdateTexture(handle, nullptr, pixels_.data(), width_ * 4);
+    SDL_UpdateTexture(handle, nullptr, getPixels().data(), width_ * 4);
   }
   SDL_SetTextureScaleMode(handle, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   handle_ = handle;

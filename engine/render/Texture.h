@@ -8,12 +8,14 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/render/AtlasPage.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -28,18 +30,30 @@ class Texture : public Ref {
   static Texture* createWithPixels(const uint8_t* rgba, int width, int height);
   /// Takes over `rgba` (width × height × 4 bytes, top row first); null when it does not fit.
   static Texture* createWithPixels(std::vector<uint8_t> rgba, int width, int height);
+  /// Autoreleased picture of a known size whose pixels are still being
+  /// decoded; they are waited for where first needed. Pixels that do not
+  /// come (or not at that size) give the missing-picture pattern instead.
+  static Texture* createDecoding(std::future<PictureDecoder::Pixels> pixels, int width, int height);
   /// Autoreleased render target of the given size, initially transparent.
   static Texture* createRenderTarget(int width, int height);
 
   int getPixelsWide() const { return width_; }
   int getPixelsHigh() const { return height_; }
   Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-  /// CPU copy of the pixels (empty for render targets).
-  const std::vector<uint8_t>& getPixels() const { return pixels_; }
+  /// CPU copy of the pixels (empty for render targets); waits for a decoding picture.
+  const std::vector<uint8_t>& getPixels() const {
+    settle();
+    return pixels_;
+  }
+  /// Has (or will have) pixels of its own: not a render target, not empty.
+  bool hasPixels() const { return decoding_.valid() || !pixels_.empty(); }
   bool isRenderTarget() const { return renderTarget_; }
 
   /// The picture stands in for one that is missing or undecodable.
-  bool isPlaceholder() const { return placeholder_; }
+  bool isPlaceholder() const {
+    settle();
+    return placeholder_;
+  }
   void markPlaceholder() { placeholder_ = true; }
   /// Full path it was loaded from ("" when made in memory).
   const std::string& getPath() const { return path_; }
@@ -72,15 +86,18 @@ class Texture : public Ref {
   static constexpr float kInversePageSide = 1.f / AtlasPage::kSide;
 
   void dropHandle();
+  /// Takes over the decoded pixels once they are there (waiting for them).
+  void settle() const;
   /// Packs the picture onto a page at (x, y), reserved there before.
   void placeOnPage(AtlasPage* page, int x, int y);
   void leavePage();
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::future<PictureDecoder::Pixels> decoding_;
   bool renderTarget_ = false;
-  bool placeholder_ = false;
+  mutable bool placeholder_ = false;
   bool linear_ = true;
   std::string path_;
   SDL_Texture* handle_ = nullptr;

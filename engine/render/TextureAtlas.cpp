@@ -15,9 +15,8 @@ TextureAtlas* TextureAtlas::getInstance() {
 }
 
 bool TextureAtlas::pack(Texture* picture) {
-  if (!picture || picture->isRenderTarget() || picture->isAtlased() ||
-      picture->getPixels().empty() || picture->getPixelsWide() > kMaxPictureSide ||
-      picture->getPixelsHigh() > kMaxPictureSide) {
+  if (!picture || picture->isRenderTarget() || picture->isAtlased() || !picture->hasPixels() ||
+      picture->getPixelsWide() > kMaxPictureSide || picture->getPixelsHigh() > kMaxPictureSide) {
     return false;
   }
   const int width = picture->getPixelsWide();

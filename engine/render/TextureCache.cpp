@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/PlaceholderPictures.h"
 #include "engine/render/RenderFiles.h"
 #include "engine/render/Texture.h"
@@ -18,6 +19,28 @@ TextureCache* TextureCache::getInstance() {
   return &instance;
 }
 
+namespace {
+
+// A PNG or JPEG whose header gives its size decodes on a worker while the
+// scene goes on; other pictures decode here.
+Texture* decodedPicture(const std::string& path, const std::string& fullPath) {
+  std::vector<uint8_t> bytes = RenderFiles::readBytes(fullPath);
+  int width = 0;
+  int height = 0;
+  if (Image::peekSize(bytes.data(), bytes.size(), &width, &height)) {
+    return Texture::createDecoding(PictureDecoder::shared().decodeLater(std::move(bytes)), width,
+                                   height);
+  }
+  std::vector<uint8_t> rgba;
+  if (!Image::decode(bytes.data(), bytes.size(), &rgba, &width, &height)) {
+    log("picture cannot be decoded: %s", path.c_str());
+    return nullptr;
+  }
+  return Texture::createWithPixels(std::move(rgba), width, height);
+}
+
+}  // namespace
+
 Texture* TextureCache::addImage(const std::string& path) {
   const std::string fullPath = RenderFiles::fullPath(path);
   const std::string key = fullPath.empty() ? kMissingPrefix + path : fullPath;
@@ -25,15 +48,7 @@ Texture* TextureCache::addImage(const std::string& path) {
 
   Texture* texture = nullptr;
   if (!fullPath.empty()) {
-    RefPtr<Image> image(new Image());
-    image->release();  // the RefPtr holds the only reference
-    if (image->initWithImageFile(fullPath)) {
-      const int width = image->getWidth();
-      const int height = image->getHeight();
-      texture = Texture::createWithPixels(image->takePixels(), width, height);
-    } else {
-      log("picture cannot be decoded: %s", path.c_str());
-    }
+    texture = decodedPicture(path, fullPath);
   } else {
     log("picture missing: %s", path.c_str());
   }
