@@ -11,6 +11,7 @@
 #include "engine/core/Touch.h"
 #include "engine/render/Sprite.h"
 #include "overlays/GuideHints.h"
+#include "overlays/ToolTable.h"
 #include "platform/KTPlay.h"
 #include "play/PlayScene.h"
 #include "state/MySoundHander.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kInputLocked = -100;
 constexpr int kChainStarted = 100;
-constexpr int kFirstToolCode = 600;
 constexpr int kDynamiteCode = 603;
 constexpr int kCubeCode = 605;
 constexpr int kPauseCode = 777;
@@ -151,7 +151,7 @@ Rows PlayScene::liveHitRows() const {
       const ToolHint* hint = toolHintOf(gameGuideId);
       for (int tool = 0; tool < kToolCount && tool < static_cast<int>(poolIconVector.size());
            ++tool) {
-        int code = kFirstToolCode + tool;
+        int code = tools::codeOf(tool);
         const bool dragged = code == kDynamiteCode || code == kCubeCode;
         if (dragged && toolCooldown != 0.f) code = -1;  // refused without a sound
         if (hint != nullptr && hint->tool != tool) code = -1;
