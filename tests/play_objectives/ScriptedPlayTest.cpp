@@ -19,6 +19,7 @@
 #include "hub/ChooiseScene.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
+#include "play_setup/LevelRunFixture.h"
 #include "play_setup/PlaySetupFixture.h"
 #include "state/GameInfo.h"
 #include "state/MyGameData.h"
@@ -26,61 +27,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-const engine::Vec2 kBoardMiddle{320.f, 480.f};
-
-class ScriptedPlayTest : public ::testing::Test {
+class ScriptedPlayTest : public LevelRunTest {
  protected:
-  void SetUp() override {
-    engine::Log::setQuiet(true);
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setFrameSize({640.f, 960.f});
-    director->setRenderer(nullptr);
-    GameInfo::setDeviceLanguageForDesktop("en");
-    GameInfo::initGameInfo({640.f, 960.f});
-    engine::SimpleAudioEngine::useRecordingBackendForTests(true);
-    auto* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({std::string(CANDY_BINARY_DIR) + "/assets/"});
-    writable_ = std::filesystem::temp_directory_path() /
-                ("scripted_play_" + std::to_string(::getpid()) + "/");
-    std::filesystem::create_directories(writable_);
-    files->setWritablePath(writable_.string());
-    MyGameData::reSetData();
-    for (int& booster : ChooiseScene::temporaryPoolNumber_chooise) booster = 0;
-    srand48(7);
-  }
+  ScriptedPlayTest() : LevelRunTest("scripted_play_") {}
 
-  void TearDown() override {
-    releasePlayState();
-    engine::SimpleAudioEngine::useRecordingBackendForTests(false);
-    std::filesystem::remove_all(writable_);
-  }
-
-  static bool assetPackBuilt() {
-    return engine::FileUtils::getInstance()->isFileExist("candydata/candydata0.dat");
-  }
-
-  static void runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
-  }
-
-  static void tap(engine::Vec2 at) {
-    engine::Director* director = engine::Director::getInstance();
-    director->queueTouch(engine::TouchPhase::Began, at);
-    runFrames(2);
-    director->queueTouch(engine::TouchPhase::Ended, at);
-    runFrames(1);
-  }
-
-  /// Enters the level and taps its objective cards away once they have dropped in.
-  static PlayScene* enterLevel(int levelId) {
-    EnterPlaySceneForRunner(levelId);
-    runFrames(90);
-    if (RunningPlayScene() == nullptr || !RunningPlayScene()->levelBuilt) return nullptr;
-    tap(kBoardMiddle);
-    return RunningPlayScene();
-  }
+  static PlayScene* enterLevel(int levelId) { return enterLevelTapping(levelId, 2); }
 
   /// Idle candies in view that can be linked, in board order.
   static std::vector<MyCandy*> linkable(const PlayScene* scene) {
@@ -122,19 +73,7 @@ class ScriptedPlayTest : public ::testing::Test {
   }
 
   /// Draws the chain with the finger: down on the first candy, over the others, up.
-  static void drawChain(const std::vector<MyCandy*>& chain) {
-    engine::Director* director = engine::Director::getInstance();
-    director->queueTouch(engine::TouchPhase::Began, chain.front()->getPosition());
-    runFrames(1);
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      director->queueTouch(engine::TouchPhase::Moved, chain[i]->getPosition());
-      runFrames(1);
-    }
-    director->queueTouch(engine::TouchPhase::Ended, chain.back()->getPosition());
-    runFrames(1);
-  }
-
-  std::filesystem::path writable_;
+  static void drawChain(const std::vector<MyCandy*>& chain) { drawChainThen(chain, 1); }
 };
 
 }  // namespace
