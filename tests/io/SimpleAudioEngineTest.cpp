@@ -268,3 +268,23 @@ TEST(AudioFallback, NoSoundDevicePlaysSilentlyInsteadOfFailing) {
   }
   Log::setQuiet(false);
 }
+
+// A run nobody listens to (headless) plays silently even where a sound
+// device would open, and does not go looking for one.
+TEST(AudioFallback, ARunThatPlaysSilentlyLooksForNoDevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device that opens
+  SimpleAudioEngine::useRecordingBackendForTests(false);
+  Log::setQuiet(true);
+  Log::startCapture();
+  SimpleAudioEngine::playSilently(true);
+  SimpleAudioEngine* audio = SimpleAudioEngine::getInstance();
+  EXPECT_TRUE(audio->isSilent());
+  SimpleAudioEngine::end();
+  SimpleAudioEngine::playSilently(false);
+  EXPECT_FALSE(SimpleAudioEngine::getInstance()->isSilent())
+      << "the dummy sound driver did not open";
+  SimpleAudioEngine::end();
+  EXPECT_FALSE(Log::capturedContains("no sound device"));
+  Log::stopCapture();
+  Log::setQuiet(false);
+}
