@@ -309,6 +309,12 @@ void PlayScene::shareForLives() {
 
 void PlayScene::reopenMenuAfterLives(int origin) {
   if (origin == kFromPause) {
+    // The board is live while the panel slides away: a pause, a tool or a
+    // chain taken meanwhile keeps the frame, and a pause code handed to a
+    // view that ignores it would hold every later tap.
+    const bool frameTaken = secMenuKind != -1 || threeViewId != -1 || fourId != -1 ||
+                            gamekey[0] != -1 || gamekey[1] != -1;
+    if (frameTaken) return;
     gamekey[1] = ActionCode::kMenuOpen;
     pauseOpenTime = 0.f;
   } else if (origin == kFromLoseScreen) {

@@ -227,3 +227,42 @@ TEST_F(MenusTest, StartsOfTheSameLevelInARowAreCounted) {
   PlayScene::create();
   EXPECT_EQ(log_level_wan_number, 1);
 }
+
+// Restart from the pause menu with no life opens the lives panel; while it
+// slides away the board is live again, and the pause button may be pressed
+// before the panel's way back to the pause menu runs.
+TEST_F(MenusTest, PausingWhileTheLivesPanelLeavesKeepsThePauseMenuUsable) {
+  MyGameData::MyDate_otherData[6] = 0.f;
+  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
+  scene_->createTask();
+  frames(30);
+  tap({320.f, 480.f});  // the objective card leaves
+  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
+       ++guard) {
+    frames(1);
+  }
+  auto tapRow = [this](HitTable::View view, int code) {
+    const auto row = rowWithCode(view, code);
+    ASSERT_TRUE(row.has_value()) << "no live row with code " << code;
+    tap(centreOf(*row));
+  };
+  tapRow(HitTable::View::hud, 777);
+  frames(30);
+  ASSERT_EQ(scene_->secMenuKind, 0);
+  tapRow(HitTable::View::pause, 2);
+  for (int guard = 0; guard < 60 && scene_->fourId == -1; ++guard) frames(1);
+  ASSERT_EQ(scene_->fourId, 0);
+  frames(20);
+  tapRow(HitTable::View::lives, 0);
+  frames(2);
+  ASSERT_EQ(scene_->fourId, -1);  // the panel is on its way out
+  tapRow(HitTable::View::hud, 777);
+  frames(60);
+
+  ASSERT_EQ(scene_->secMenuKind, 0);
+  EXPECT_EQ(scene_->gamekey[0], -1);
+  EXPECT_EQ(scene_->gamekey[1], -1);
+  tapRow(HitTable::View::pause, 1);  // resume still works
+  for (int guard = 0; guard < 60 && scene_->secMenuKind != -1; ++guard) frames(1);
+  EXPECT_EQ(scene_->secMenuKind, -1);
+}
