@@ -130,6 +130,9 @@ void Editor_Enter_Layer::buildBackground() {
 bool Editor_Enter_Layer::onTouchBegan(engine::Touch* touch, engine::Event*) {
   engine::log("按键  按下 ");
   if (gamekey[1] != -1) return true;  // a code is still waiting
+  // A touch that was cancelled never reached touch-up: its code must not
+  // carry over to this touch.
+  gamekey[0] = -1;
   const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
   switch (ViewId) {
     case kPicker:

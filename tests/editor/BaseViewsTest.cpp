@@ -146,3 +146,14 @@ TEST_F(EditorTest, ViewZeroShowsOnlyTheBackgroundAndClaimsTouches) {
   EXPECT_EQ(e->gamekey[0], -1);
   EXPECT_EQ(editor(), e);
 }
+
+TEST_F(EditorTest, APressCancelledBeforeTheReleaseIsNotCarriedOutByTheNextTap) {
+  Editor_Enter_Layer* menu = open(Editor_Enter_Layer::kMenu);
+  down(480, 420);  // the base values button
+  touch(engine::TouchPhase::Cancelled, 480, 420);
+  tap(100, 100);  // on no button
+  frame();
+  EXPECT_EQ(ViewId, Editor_Enter_Layer::kMenu);
+  EXPECT_EQ(editor(), menu);
+  EXPECT_EQ(menu->level_init_button->getOpacity(), 255);
+}

@@ -174,3 +174,24 @@ TEST_F(WaveEditorTest, BackDropsWhatWasNotSaved) {
   EXPECT_FALSE(std::filesystem::exists(writtenFile()));
   EXPECT_EQ(open(Editor_Enter_Layer::kWaves)->wave_title_array.size(), 3u);
 }
+
+TEST_F(WaveEditorTest, ACancelledRowTouchLeavesNothingForTheNextTouch) {
+  Editor_Enter_Layer* e = openThreeWaves();
+  down(enemyX(0), rowY(0));  // on wave 1's first enemy
+  touch(engine::TouchPhase::Cancelled, enemyX(0), rowY(0));
+
+  // A tap on the level line, beside where the cancelled touch went down,
+  // hits nothing and removes nothing.
+  tap(enemyX(0) + 2, 570);
+  EXPECT_EQ(e->gamekey[0], -1);
+  EXPECT_EQ(e->wave_enemy_id_array[0], (std::vector<std::string>{"1", "2", "3"}));
+
+  // Nor does a tap in the row window below the last row, where no band is.
+  down(enemyX(0), rowY(0));
+  touch(engine::TouchPhase::Cancelled, enemyX(0), rowY(0));
+  down(300, 150);
+  EXPECT_EQ(e->gamekey[0], -1);
+  move(300, 150);
+  up(300, 150);
+  EXPECT_EQ(e->wave_enemy_id_array, (Ids{{"1", "2", "3"}, {"4"}, {"5", "6", "7"}}));
+}
