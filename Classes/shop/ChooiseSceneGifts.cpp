@@ -47,9 +47,11 @@ engine::Sprite* addFadingIn(engine::Node* hub, const char* picture, Point at, fl
   return sprite;
 }
 
-void removeNode(engine::Sprite*& node) {
+/// Removes a node of a leaving carousel. The member is cleared only while it
+/// still names that node: a carousel built meanwhile keeps its own.
+void removeLeaving(engine::Sprite*& member, engine::Sprite* node) {
   if (node != nullptr) node->removeFromParent();
-  node = nullptr;
+  if (member == node) member = nullptr;
 }
 }  // namespace
 
@@ -235,29 +237,37 @@ void ChooiseScene::giftCardsLeave(bool freeInput) {
         engine::EaseExponentialIn::create(engine::MoveBy::create(0.3f, Point(0, -800 * ys()))),
         done);
   };
-  if (giftPackCards[0] != nullptr) {
-    giftPackCards[0]->runAction(
-        leave(engine::CallFunc::create([this] { removeNode(giftPackCards[0]); })));
+  for (int k = 0; k < 2; ++k) {
+    engine::Sprite* card = giftPackCards[k];
+    if (card == nullptr) continue;
+    card->runAction(leave(
+        engine::CallFunc::create([this, k, card] { removeLeaving(giftPackCards[k], card); })));
   }
-  if (giftPackCards[1] != nullptr) {
-    giftPackCards[1]->runAction(
-        leave(engine::CallFunc::create([this] { removeNode(giftPackCards[1]); })));
-  }
-  if (giftPackCards[2] != nullptr) {
-    giftPackCards[2]->runAction(leave(engine::CallFunc::create([this, freeInput] {
-      removeNode(giftPackCards[2]);
-      removeNode(giftPageMarker);
-      for (int d = 0; d < 3; ++d) removeNode(giftPageDots[d]);
-      removeNode(giftArrowLeft);
-      removeNode(giftArrowRight);
-      // Only the dialog's own lock is freed, never one set after it.
-      if (freeInput && gamekey[1] == kDialogLock) resetGameKeys();
-    })));
+  if (engine::Sprite* card = giftPackCards[2]) {
+    // The nodes of this carousel, kept alive until its last card has left.
+    const engine::RefPtr<engine::Sprite> marker(giftPageMarker);
+    const engine::RefPtr<engine::Sprite> dots[3] = {giftPageDots[0], giftPageDots[1],
+                                                    giftPageDots[2]};
+    const engine::RefPtr<engine::Sprite> left(giftArrowLeft);
+    const engine::RefPtr<engine::Sprite> right(giftArrowRight);
+    card->runAction(
+        leave(engine::CallFunc::create([this, freeInput, card, marker, dots, left, right] {
+          const bool current = giftPackCards[2] == card;
+          removeLeaving(giftPackCards[2], card);
+          removeLeaving(giftPageMarker, marker.get());
+          for (int d = 0; d < 3; ++d) removeLeaving(giftPageDots[d], dots[d].get());
+          removeLeaving(giftArrowLeft, left.get());
+          removeLeaving(giftArrowRight, right.get());
+          // Only the dialog's own lock is freed, never one set after it.
+          if (freeInput && current && gamekey[1] == kDialogLock) resetGameKeys();
+        })));
   }
   if (adCardKind != -1 && adGiftCard != nullptr) {
-    adGiftCard->runAction(leave(engine::CallFunc::create([this] {
-      removeNode(adGiftCard);
-      removeNode(giftPageDots[3]);
+    engine::Sprite* card = adGiftCard;
+    const engine::RefPtr<engine::Sprite> dot(giftPageDots[3]);
+    card->runAction(leave(engine::CallFunc::create([this, card, dot] {
+      removeLeaving(adGiftCard, card);
+      removeLeaving(giftPageDots[3], dot.get());
     })));
   }
   for (engine::Sprite* node : {giftPageMarker, giftPageDots[0], giftPageDots[1], giftPageDots[2],

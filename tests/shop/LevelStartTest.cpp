@@ -153,3 +153,37 @@ TEST_F(LevelStart, TheLeavingCarouselFreesOnlyTheDialogsOwnLock) {
   EXPECT_EQ(hub->gamekey[1], 288);
   for (engine::Sprite* card : hub->giftPackCards) EXPECT_EQ(card, nullptr);
 }
+
+TEST_F(LevelStart, ADialogOpenedWhileTheLastCardsLeaveKeepsItsOwnCarousel) {
+  ChooiseScene* hub = openDialog();
+  ASSERT_TRUE(hub->secGiftShown);
+  std::vector<engine::Sprite*> leaving(std::begin(hub->giftPackCards),
+                                       std::end(hub->giftPackCards));
+  leaving.push_back(hub->giftArrowLeft);
+  for (engine::Sprite* node : leaving) node->retain();
+  tapCode(kClose, "levelStart");
+  // The dialog frees input at 0.45 s; its cards are still leaving until 0.5 s.
+  for (int i = 0; i < 60 && hub->secViewId != -1; ++i) frames(1);
+  ASSERT_EQ(hub->secViewId, -1);
+  engine::Vec2 level;
+  ASSERT_TRUE(rowCentre(kLevelIcon, &level));
+  touch(engine::TouchPhase::Began, level);
+  frames(1);
+  touch(engine::TouchPhase::Ended, level);
+  frames(1);
+  ASSERT_EQ(hub->secViewId, 5);
+  ASSERT_NE(hub->giftPackCards[0], leaving[0]);
+
+  wait(0.6f);
+  for (engine::Sprite* card : hub->giftPackCards) {
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getParent(), hub);
+  }
+  ASSERT_NE(hub->giftArrowLeft, nullptr);
+  EXPECT_EQ(hub->giftArrowLeft->getParent(), hub);
+  EXPECT_TRUE(hasRow(10001));
+  for (engine::Sprite* node : leaving) {
+    EXPECT_EQ(node->getParent(), nullptr);  // the old carousel is gone for good
+    node->release();
+  }
+}
