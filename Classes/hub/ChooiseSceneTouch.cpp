@@ -91,8 +91,10 @@ HubTouchTable ChooiseScene::touchTable() {
     table.push_back(std::move(unlock));
     return table;
   }
-  if (threeItemId != -1 && !gateHintSequenceRunning()) {
-    table.push_back(itemDialogTouchBlock());
+  if (threeItemId != -1) {
+    // While the gate hint runs the dialog's buttons rest, and the shop under
+    // the dialog must not answer either: the dialog keeps the tap.
+    table.push_back(gateHintSequenceRunning() ? block("itemDialog", true) : itemDialogTouchBlock());
     return table;
   }
   if (secViewId != -1) {

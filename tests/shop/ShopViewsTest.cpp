@@ -213,3 +213,27 @@ TEST_F(ShopViews, TheOnlineSwitchesChooseTheAdCardAndItsTapAsksForTheVideo) {
   EXPECT_EQ(hub->adGiftCard, nullptr);
   EXPECT_EQ(hub->giftPageDots[3], nullptr);
 }
+
+TEST_F(ShopViews, WhileTheGateHintStartsNoTapReachesTheShopUnderAnOpenItemDialog) {
+  // Chapter 0 done and chapter 1 still locked: the hub's gate hint comes up
+  // 2 s after the hub opened, over whatever stands there.
+  for (int level = 0; level < 20; ++level) MyGameData::MyDate_levelLock[level] = 1;
+  MyGameData::MyDate_levelLock[20] = 0;
+  other(kDiamonds) = 100;
+  ChooiseScene* hub = openShop();
+  engine::Vec2 pickaxe;
+  ASSERT_TRUE(rowCentre(1, &pickaxe, "shop"));
+  tapCode(0, "shop");
+  ASSERT_EQ(hub->threeItemId, 0);
+  for (int i = 0; i < 120 && hub->guideLayerId == -1; ++i) frames(1);
+  ASSERT_EQ(MyGameData::MyDate_guide[21], 1);
+  EXPECT_FALSE(hasRow(1));
+  EXPECT_FALSE(hasRow(kClose));
+  touch(engine::TouchPhase::Began, pickaxe);
+  frames(1);
+  touch(engine::TouchPhase::Ended, pickaxe);
+  frames(2);
+  EXPECT_EQ(hub->threeItemId, 0);  // the gloves' dialog stays the only one
+  EXPECT_EQ(hub->secViewId, 2);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
