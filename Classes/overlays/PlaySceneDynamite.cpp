@@ -186,7 +186,9 @@ void PlayScene::selectCubeColour() {
 }
 
 void PlayScene::releaseCube() {
-  if (cubeColor == -1) {
+  // A tap too quick for any frame to see the press never armed the cube: the
+  // colour left from the last drag must not be spent again.
+  if (!isCubeArmed || cubeColor == -1) {
     advanceStep(kCubeStep, 1, &guideWaitTime);
   } else {
     advanceStep(kCubeStep, 2, nullptr);

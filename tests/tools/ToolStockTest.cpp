@@ -105,3 +105,32 @@ TEST_F(ToolsTest, QuickTapOnTheDynamiteTakesAndGivesNothing) {
   EXPECT_FALSE(scene->isDynamiteHeld);
   EXPECT_EQ(scene->gamekey[1], -1);
 }
+
+TEST_F(ToolsTest, QuickTapOnTheCubeAfterAUseSpendsNothingAndClearsNothing) {
+  // The colour picked by the last drag stays behind; a tap whose touch-down
+  // and touch-up come before the next frame never armed the cube.
+  for (const int left : {0, 1}) {
+    PlayScene* scene = newScene();
+    MyCandy* green = addPiece(scene, 2, {300.f, 300.f});
+    MyCandy* other = addPiece(scene, 2, {300.f, 600.f});
+    setStock(Tool::kMysticCube, 1 + left, 0, scene);
+    press(scene, Tool::kMysticCube);
+    scene->toolDragPoint = green->getPosition();
+    scene->pool_update(kFrame);
+    release(scene, Tool::kMysticCube);
+    play(scene, 1.5f);
+    ASSERT_FALSE(onBoard(scene, green)) << left;
+    ASSERT_EQ(scene->cubeColor, 2) << left;
+    MyCandy* late = addPiece(scene, 2, {500.f, 300.f});
+    scene->toolCooldown = 0.f;
+
+    release(scene, Tool::kMysticCube);
+    EXPECT_EQ(MyGameData::MyDate_poolNumber[Tool::kMysticCube], left) << left;
+    EXPECT_FLOAT_EQ(scene->toolCooldown, 0.f) << left;
+    EXPECT_EQ(scene->gamekey[1], -1) << left;
+    play(scene, 1.f);
+    EXPECT_TRUE(onBoard(scene, late)) << left;
+    EXPECT_EQ(late->state, 0) << left;
+    (void)other;
+  }
+}
