@@ -112,7 +112,6 @@ TEST_F(ToolsTest, QuickTapOnTheCubeAfterAUseSpendsNothingAndClearsNothing) {
   for (const int left : {0, 1}) {
     PlayScene* scene = newScene();
     MyCandy* green = addPiece(scene, 2, {300.f, 300.f});
-    MyCandy* other = addPiece(scene, 2, {300.f, 600.f});
     setStock(Tool::kMysticCube, 1 + left, 0, scene);
     press(scene, Tool::kMysticCube);
     scene->toolDragPoint = green->getPosition();
@@ -131,6 +130,5 @@ TEST_F(ToolsTest, QuickTapOnTheCubeAfterAUseSpendsNothingAndClearsNothing) {
     play(scene, 1.f);
     EXPECT_TRUE(onBoard(scene, late)) << left;
     EXPECT_EQ(late->state, 0) << left;
-    (void)other;
   }
 }
