@@ -21,9 +21,13 @@ namespace {
 
 constexpr int kRaisedZ = 300;
 constexpr int kCourseLevel = 5;
+constexpr int kCourseStep = 23;
+constexpr int kCourseDone = 6;
 constexpr int kSharedClockLevel = 155;
 constexpr int kRiderHitsField = 4;
 constexpr float kHintDelay = 3.f;
+constexpr int kGlovesChainHint = 2002;
+constexpr int kHammerSmashHint = 1004;
 
 float xs() { return GameInfo::get_xScale(); }
 float ys() { return GameInfo::get_yScale(); }
@@ -325,6 +329,14 @@ const std::array<GuideRule, 50> kRules = {{
     {22, [](const Facts& f) { return f.step[20] == 0; }, onRock, 20, 2},
 }};
 
+/// Frees the input that a tool's tutorial step held for its next hint.
+void freeToolHold(PlayScene& s) {
+  if (guiding_guideTime != 0.f) return;  // a hint's own hold runs out by itself
+  if (s.levelId() == kCourseLevel && MyGameData::MyDate_guide[kCourseStep] != kCourseDone) return;
+  if (s.gamekey[0] != ActionCode::kInputLocked || s.gamekey[1] != ActionCode::kInputLocked) return;
+  s.gamekey[0] = s.gamekey[1] = ActionCode::kNone;
+}
+
 }  // namespace
 
 void PlayScene::cherkGuide() {
@@ -335,7 +347,12 @@ void PlayScene::cherkGuide() {
     if (!rule.when(facts)) continue;
     if (rule.hint < 0) return;  // the course level shows nothing else
     const std::optional<Shown> shown = rule.target(*this);
-    if (!shown) continue;  // nothing on the board to point at: the next rule
+    if (!shown) {
+      // Nothing on the board to point at: the next rule. The gloves and the
+      // hammer hold input for this hint; without it nothing would free it.
+      if (rule.hint == kGlovesChainHint || rule.hint == kHammerSmashHint) freeToolHold(*this);
+      continue;
+    }
     gameGuideId = rule.hint;
     if (rule.after == After::raiseElevator) setElevatorPaused(true);
     createMyGuide(shown->hand, shown->box, nullptr);

@@ -94,4 +94,35 @@ TEST_F(ToolCourseTest, AHammerCourseLeftHalfWayStartsAgainFromItsGift) {
   EXPECT_EQ(scene->gameGuideId, 1002);
 }
 
+TEST_F(ToolCourseTest, InputIsFreedWhenTheStarTheNextToolHintNeedsHasLeftTheBoard) {
+  // The gloves and the hammer hold input until their next hint opens; that
+  // hint points at the star candy, which may have been chained away by then.
+  struct Case {
+    const char* what;
+    int course, stepAsking, tool;
+  };
+  const Case cases[] = {
+      {"gloves", 29, 1, Tool::kGloves},
+      {"hammer", kHammerCourse, 1, Tool::kHammer},
+  };
+  for (const Case& c : cases) {
+    MyCandy* star = nullptr;
+    PlayScene* scene = hammerLevel(&star);
+    MyGameData::MyDate_guide[c.course] = c.stepAsking;
+    setStock(c.tool, 1, 0, scene);
+    scene->cherkGuide();
+    ASSERT_EQ(scene->gameGuideId, c.tool == Tool::kGloves ? 2001 : 1003) << c.what;
+    scene->removeCandyFromBoard(star);
+    guiding_guideTime = 0.f;
+    release(scene, c.tool);
+    ASSERT_EQ(scene->gameGuideId, -1) << c.what;
+    EXPECT_EQ(scene->gamekey[0], -100) << c.what;
+
+    scene->cherkGuide();
+    EXPECT_EQ(scene->gameGuideId, -1) << c.what;
+    EXPECT_EQ(scene->gamekey[0], -1) << c.what;
+    EXPECT_EQ(scene->gamekey[1], -1) << c.what;
+  }
+}
+
 }  // namespace
