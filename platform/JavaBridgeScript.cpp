@@ -167,7 +167,7 @@ bool parseKtplay(const Json::Value& value, const std::string& where, std::vector
     }
     const std::string id = board["id"].asString();
     const bool friends = board["friends"].isBool() && board["friends"].asBool();
-    const long long myRank = board["myRank"].isIntegral() ? board["myRank"].asInt64() : 0;
+    const long long myRank = board["myRank"].isInt64() ? board["myRank"].asInt64() : 0;
     std::vector<std::pair<long long, KTUserC>> ranked;
     for (const Json::Value& entry : board["entries"]) {
       if (!entry.isObject())
@@ -176,8 +176,8 @@ bool parseKtplay(const Json::Value& value, const std::string& where, std::vector
       user.nickname = entry["nickname"].isString() ? entry["nickname"].asString() : "";
       user.score = entry["score"].isString() ? entry["score"].asString() : "";
       user.avatarUrl = entry["avatar"].isString() ? entry["avatar"].asString() : "";
-      const long long rank = entry["rank"].isIntegral() ? entry["rank"].asInt64()
-                                                        : static_cast<long long>(ranked.size()) + 1;
+      const long long rank = entry["rank"].isInt64() ? entry["rank"].asInt64()
+                                                     : static_cast<long long>(ranked.size()) + 1;
       ranked.emplace_back(rank, user);
     }
     std::stable_sort(ranked.begin(), ranked.end(),

@@ -72,3 +72,19 @@ TEST_F(ScriptedLeaderboardTest, ABadKtplayEntryIsRefusedWithItsReason) {
       R"({"ktplay": {"boards": [{"friends": true}]}})", "test", &error));
   EXPECT_NE(error.find("\"id\""), std::string::npos) << error;
 }
+
+TEST_F(ScriptedLeaderboardTest, RanksPastTheIntegerRangeAreReadAsAbsent) {
+  // Whole numbers jsoncpp holds but cannot give as a signed 64-bit value.
+  for (const char* number : {"18446744073709551615", "1e19", "-1e19"}) {
+    const std::string script =
+        std::string(R"({"ktplay": {"boards": [{"id": "KtPlayList", "myRank": )") + number +
+        R"(, "entries": [{"nickname": "b", "rank": )" + number +
+        R"(}, {"nickname": "a", "rank": 1}]}]}})";
+    std::string error;
+    ASSERT_TRUE(platform::JavaBridge::loadScriptText(script, "test", &error)) << number << error;
+    KTLeaderboardC::globalLeaderboard("KtPlayList", 0, 100, remember);
+    answer();
+    ASSERT_EQ(lastPage.itemCount(), 2) << number;
+    EXPECT_EQ(lastPage.myRank, 0) << number;
+  }
+}
