@@ -72,6 +72,16 @@ void hit(MyCandy& piece, int state) {
   piece.stateTimer = 0.f;
 }
 
+/// The candies the cube kept lit go dark again.
+void unlightAll(const PlayScene::CandyList& pieces) {
+  for (MyCandy* piece : pieces) {
+    piece->keepLight = false;
+    if (piece->state != PieceState::kIdleLit) continue;
+    piece->state = PieceState::kIdle;
+    if (piece->lightSprite != nullptr) piece->lightSprite->setVisible(false);
+  }
+}
+
 void advanceStep(int index, int to, float* waitTime) {
   int& step = MyGameData::MyDate_guide[index];
   if (step != kStepAsksForTool) return;
@@ -168,12 +178,7 @@ void PlayScene::selectCubeColour() {
   touchPoint = toolDragPoint;
   TouchBody();
   if (cubeColorShown != cubeColor) {
-    for (MyCandy* piece : boardCandies) {
-      piece->keepLight = false;
-      if (piece->state != PieceState::kIdleLit) continue;
-      piece->state = PieceState::kIdle;
-      if (piece->lightSprite != nullptr) piece->lightSprite->setVisible(false);
-    }
+    unlightAll(boardCandies);
     cubeColorShown = cubeColor;
   }
   // Rocks are never lit, though a rock under the cube picks them.
@@ -212,6 +217,16 @@ void PlayScene::releaseCube() {
   toolDragPoint = kParked;
   isCubeArmed = false;
   gamekey[1] = -1;
+}
+
+void PlayScene::putDownHeldCube() {
+  if (!isCubeArmed) return;
+  advanceStep(kCubeStep, 1, &guideWaitTime);
+  unlightAll(boardCandies);
+  cubeColor = cubeColorShown = -1;
+  if (cubeCursor != nullptr) cubeCursor->setVisible(false);
+  toolDragPoint = kParked;
+  isCubeArmed = false;
 }
 
 void PlayScene::removeCubeColour(int colour) {

@@ -435,6 +435,9 @@ class PlayScene : public engine::Layer {
   void pressCube();
   void releaseDynamite();
   void releaseCube();
+  /// A cube still in the finger when a menu takes the frame is put down
+  /// unspent, its colour unlit.
+  void putDownHeldCube();
   /// The dynamite's blast at toolDragPoint.
   void explodeDynamite();
   /// Every piece of the colour goes; lit pieces go dark.

@@ -541,6 +541,7 @@ void PlayScene::glowWinBombs() {
 
 void PlayScene::runFailFlow(float dt) {
   handBackHeldDynamite();
+  putDownHeldCube();
   tenComboTimer = tenComboDuration;
   if (failReason != -1) {
     offerContinue(dt);

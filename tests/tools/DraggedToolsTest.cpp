@@ -180,3 +180,33 @@ TEST_F(ToolsTest, CubeOverARockClearsEveryRockButNotOneCrumbling) {
   play(scene, 1.f);
   EXPECT_EQ(scene->taskTitleAt[10], 2);
 }
+
+TEST_F(ToolsTest, ACubeInTheFingerWhenTheLevelIsLostIsPutDownForTheContinue) {
+  // The lose flow's menu takes the touch-up; after a bought continue the
+  // board must take chains again, not keep feeding a cube nobody holds.
+  PlayScene* scene = newScene();
+  MyCandy* green = addPiece(scene, 2, {300.f, 300.f});
+  MyCandy* red = addPiece(scene, 0, {100.f, 300.f});
+  setStock(Tool::kMysticCube, 1, 0, scene);
+  press(scene, Tool::kMysticCube);
+  scene->toolDragPoint = green->getPosition();
+  play(scene, 0.5f);
+  ASSERT_EQ(green->state, 60);
+
+  scene->levelBuilt = true;  // the frame builds no level (and no second world)
+  scene->levelLost = true;
+  scene->failReason = FailReason::kTime;
+  scene->update(kFrame);
+  ASSERT_EQ(scene->secMenuKind, MenuKind::kContinueOffer);
+  EXPECT_FALSE(scene->isCubeArmed);
+  EXPECT_FALSE(scene->cubeCursor->isVisible());
+  EXPECT_EQ(scene->toolCount(Tool::kMysticCube), 1);
+  EXPECT_EQ(green->state, 0);
+  EXPECT_FALSE(green->keepLight);
+
+  scene->secMenuKind = MenuKind::kNone;  // the continue was bought
+  scene->levelLost = false;
+  scene->pool_update(kFrame);
+  touch(scene, red);
+  EXPECT_EQ(scene->linkChain.size(), 1u);
+}
