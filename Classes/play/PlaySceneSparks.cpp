@@ -21,7 +21,13 @@ constexpr float kOpenFloorLine = 150.f;
 constexpr int kSparkUpgradeSlot = 10;
 const engine::Vec2 kBadgeAt{450.f, 830.f};
 
+/// A rock whose body the pickaxe took is crumbling and counted by its crumble.
+bool isCrumblingRock(const MyCandy* piece) {
+  return piece->candyType == CandyType::kRock && piece->body == nullptr;
+}
+
 bool canBeSparkTarget(const MyCandy* piece, float floorY) {
+  if (isCrumblingRock(piece)) return false;
   const int kind = piece->specialKind;
   const bool fixedStar =
       kind == CandyKind::kStar || kind == CandyKind::kFrozenStar || kind == CandyKind::kMummyStar;

@@ -3,10 +3,22 @@
 // the gloves and the detonator move.
 
 #include "ToolsFixture.h"
+#include "play/FightBall.h"
 
 namespace {
 
 constexpr int kRocksObjective = 10;
+constexpr float kSparkFrame = 1.f / 60.f;
+
+/// One frame of the sparks in flight, the tools, the candy run and the actions.
+void flySparks(PlayScene* scene) {
+  for (engine::Node* node : scene->fightBalls) {
+    if (auto* spark = dynamic_cast<FightBall*>(node)) spark->fightBallRun(kSparkFrame);
+  }
+  scene->pool_update(kSparkFrame);
+  scene->updateCandyRun(kSparkFrame);
+  engine::Director::getInstance()->getActionManager()->update(kSparkFrame);
+}
 
 }  // namespace
 
@@ -193,4 +205,21 @@ TEST_F(ToolsTest, HammerUnderItsHintClosesItAndHoldsInput) {
   EXPECT_EQ(scene->gamekey[0], -100);
   EXPECT_FLOAT_EQ(scene->guideWaitTime, 1.f);
   EXPECT_TRUE(scene->isHammerArmed);
+}
+
+TEST_F(ToolsTest, ARockCrumblingUnderThePickaxeIsNoSparkTargetAndCountsOnce) {
+  PlayScene* scene = newScene();
+  MyCandy* rock = addPiece(scene, CandyType::kRock, {300.f, 500.f});
+  setStock(Tool::kPickaxe, 1, 0, scene);
+  release(scene, Tool::kPickaxe);
+  play(scene, 1.f);
+
+  // A bomb bursts while the rock crumbles; the rock is the only idle piece.
+  MyCandy* bomb = addPiece(scene, 2, {300.f, 200.f});
+  bomb->state = PieceState::kDying;
+  scene->setFlayBall(bomb);
+  EXPECT_TRUE(scene->fightBalls.empty());
+  for (int i = 0; i < 120; ++i) flySparks(scene);
+  EXPECT_FALSE(onBoard(scene, rock));
+  EXPECT_EQ(scene->taskTitleAt[kRocksObjective], 1);
 }
