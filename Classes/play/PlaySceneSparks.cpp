@@ -21,13 +21,14 @@ constexpr float kOpenFloorLine = 150.f;
 constexpr int kSparkUpgradeSlot = 10;
 const engine::Vec2 kBadgeAt{450.f, 830.f};
 
-/// A rock whose body the pickaxe took is crumbling and counted by its crumble.
-bool isCrumblingRock(const MyCandy* piece) {
-  return piece->candyType == CandyType::kRock && piece->body == nullptr;
+/// A rock whose body the pickaxe took is crumbling and counted by its crumble
+/// (without a physics world no piece has a body).
+bool isCrumblingRock(const MyCandy* piece, bool bodies) {
+  return bodies && piece->candyType == CandyType::kRock && piece->body == nullptr;
 }
 
-bool canBeSparkTarget(const MyCandy* piece, float floorY) {
-  if (isCrumblingRock(piece)) return false;
+bool canBeSparkTarget(const MyCandy* piece, float floorY, bool bodies) {
+  if (isCrumblingRock(piece, bodies)) return false;
   const int kind = piece->specialKind;
   const bool fixedStar =
       kind == CandyKind::kStar || kind == CandyKind::kFrozenStar || kind == CandyKind::kMummyStar;
@@ -49,7 +50,7 @@ void PlayScene::setFlayBall(MyCandy* bomb) {
   const float floorY = closedBottom ? 0.f : kOpenFloorLine * GameInfo::get_yScale();
   std::vector<MyCandy*> candidates;
   for (MyCandy* piece : boardCandies) {
-    if (canBeSparkTarget(piece, floorY)) candidates.push_back(piece);
+    if (canBeSparkTarget(piece, floorY, world != nullptr)) candidates.push_back(piece);
   }
   const int wanted = std::min(sparkCount(bomb), kMaxSparks);
   for (int k = 1; k <= std::max(wanted, 1) && !candidates.empty(); ++k) {
