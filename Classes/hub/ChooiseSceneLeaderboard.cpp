@@ -493,11 +493,19 @@ void ChooiseScene::httpCallBack(engine::HttpClient*, engine::HttpResponse* respo
   const int row = rowOfTag(response->getHttpRequest()->getTag());
   const std::vector<char>& body = *response->getResponseData();
   if (body.empty() || body.size() > kMaxAvatarBytes) return;
+  // A few bytes of header can claim a picture of gigabytes: only a PNG or a
+  // JPEG whose header gives an avatar's size is decoded.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
+  int claimedWidth = 0;
+  int claimedHeight = 0;
+  if (!engine::Image::peekSize(bytes, body.size(), &claimedWidth, &claimedHeight) ||
+      claimedWidth > kMaxAvatarSide || claimedHeight > kMaxAvatarSide) {
+    return;
+  }
   auto* image = new engine::Image();
-  const bool decoded =
-      image->initWithImageData(reinterpret_cast<const uint8_t*>(body.data()), body.size()) &&
-      image->getWidth() > 0 && image->getWidth() <= kMaxAvatarSide && image->getHeight() > 0 &&
-      image->getHeight() <= kMaxAvatarSide;
+  const bool decoded = image->initWithImageData(bytes, body.size()) && image->getWidth() > 0 &&
+                       image->getWidth() <= kMaxAvatarSide && image->getHeight() > 0 &&
+                       image->getHeight() <= kMaxAvatarSide;
   engine::Texture* texture = decoded ? engine::Texture::createWithImage(*image) : nullptr;
   image->release();
   if (texture == nullptr) return;

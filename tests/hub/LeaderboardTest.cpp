@@ -2,6 +2,8 @@
 // score decoding, stale answers dropped, and avatars downloaded from a
 // loopback server through the engine's web client.
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -30,16 +32,47 @@ std::vector<KTUserC> players(int n, const std::string& avatar = "") {
   return users;
 }
 
-/// A 40 x 40 PNG as bytes.
-std::string pngBytes(const std::filesystem::path& folder) {
+/// A 40 x 40 picture as bytes, in the format the file name's extension names.
+std::string pictureBytes(const std::filesystem::path& folder, const char* name = "avatar.png") {
   std::vector<uint8_t> pixels(40 * 40 * 4, 200);
   auto* image = new engine::Image();
   EXPECT_TRUE(image->initWithRawData(pixels.data(), 40, 40));
-  const std::string path = (folder / "avatar.png").string();
+  const std::string path = (folder / name).string();
   EXPECT_TRUE(image->saveToFile(path));
   image->release();
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// A PNG of `side` x `side` pixels that is only a header and an empty image
+/// stream: a few dozen bytes whose decoding would need side² x 4 bytes.
+std::string pngHeaderOnly(uint32_t side) {
+  auto crc = [](const std::string& bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (const unsigned char b : bytes) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  auto chunk = [&](const std::string& type, const std::string& data) {
+    return be32(static_cast<uint32_t>(data.size())) + type + data + be32(crc(type + data));
+  };
+  const std::string header = be32(side) + be32(side) + std::string("\x08\x06\0\0\0", 5);
+  const std::string emptyStream("\x78\x9C\x03\0\0\0\0\x01", 8);
+  return std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", emptyStream) +
+         chunk("IEND", "");
+}
+
+/// The most memory this process has held so far, in kilobytes.
+long peakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 class LeaderboardTest : public HubTest {
@@ -159,7 +192,7 @@ TEST_F(LeaderboardTest, LoggedOutTheFriendsFaceShowsTheLoginPrompt) {
 
 TEST_F(LeaderboardTest, AvatarsComeFromTheWebAndBadOnesKeepThePlaceholder) {
   hubtest::AvatarServer server;
-  server.route("/a.png", pngBytes(writable_));
+  server.route("/a.png", pictureBytes(writable_));
   server.route("/text", "this is no picture");
   server.route("/huge", std::string(300 * 1024, 'x'));
   std::vector<KTUserC> users = players(5);
@@ -182,9 +215,34 @@ TEST_F(LeaderboardTest, AvatarsComeFromTheWebAndBadOnesKeepThePlaceholder) {
   EXPECT_EQ(server.served(), 3) << "only web addresses are fetched";
 }
 
+TEST_F(LeaderboardTest, AJpegAvatarReplacesThePlaceholderToo) {
+  hubtest::AvatarServer server;
+  server.route("/a.jpg", pictureBytes(writable_, "avatar.jpg"));
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(1, server.url("/a.jpg")));
+  openOverlay();
+  ASSERT_TRUE(waitFor([&] { return server.served() >= 1; }));
+  EXPECT_TRUE(waitFor([] { return KtPlayList_imgVect[0]->getTexture()->getPixelsWide() == 40; }));
+}
+
+TEST_F(LeaderboardTest, AnAvatarWhoseHeaderClaimsAHugePictureIsNeverDecoded) {
+  hubtest::AvatarServer server;
+  const std::string bomb = pngHeaderOnly(12000);
+  ASSERT_LT(bomb.size(), 100u);
+  server.route("/bomb.png", bomb);
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(1, server.url("/bomb.png")));
+  const long before = peakMemoryKb();
+  openOverlay();
+  ASSERT_TRUE(waitFor([&] { return server.served() >= 1; }));
+  frames(10);
+  // Decoding it would take 12000 x 12000 x 4 bytes, over half a gigabyte.
+  EXPECT_LT(peakMemoryKb() - before, 100L * 1024L);
+  ASSERT_EQ(KtPlayList_imgVect.size(), 1u);
+  EXPECT_EQ(KtPlayList_imgVect[0]->getTexture()->getPixelsWide(), 96) << "the placeholder stays";
+}
+
 TEST_F(LeaderboardTest, ALateAvatarForAHubThatIsGoneIsDropped) {
   hubtest::AvatarServer server;
-  server.route("/slow.png", pngBytes(writable_), 300);
+  server.route("/slow.png", pictureBytes(writable_), 300);
   platform::KTPlayScript::setBoard("KtPlayList", false, players(1, server.url("/slow.png")));
   openOverlay();
   ASSERT_EQ(KtPlayList_imgVect.size(), 1u);
