@@ -191,6 +191,8 @@ class ChooiseScene : public engine::Layer {
   void handleMapCode(float dt);
   void decideDrag();
   void stepPage(int code);
+  /// A finger pressed page `page`'s picture: it becomes the page in front.
+  void pressMapPage(int page);
   void runSnapOrWrap(int code);
   void settleRelativeMove(int code);
   void tapFrontPage(float dt);

@@ -160,6 +160,23 @@ void ChooiseScene::stepPage(int code) {
   mapMoveState = 0.f;
 }
 
+void ChooiseScene::pressMapPage(int page) {
+  // At rest only the page in front can be pressed. While a step still runs
+  // the page leaving can be: the row then heads back to rest on it, so the
+  // targets keep centring the page the marker shows.
+  if (page != sceneIndex) {
+    const float shift = static_cast<float>(sceneIndex - page) * 640.f * GameInfo::get_xScale();
+    for (int art = 0; art < kPages; ++art) {
+      mapItemTarget[art].x += shift;
+      engine::Sprite* picture = mapItems[art];
+      if (picture == nullptr) continue;
+      picture->stopActionByTag(HubLayout::kCarouselMoveTag);
+      picture->runAction(tagged(engine::MoveTo::create(0.25f, mapItemTarget[art])));
+    }
+  }
+  sceneIndex = page;
+}
+
 void ChooiseScene::runSnapOrWrap(int code) {
   const float xs = GameInfo::get_xScale();
   float parts[3][2] = {};  // distance, seconds of the three moves

@@ -172,7 +172,7 @@ void ChooiseScene::addMapRows(HubTouchTable& table) {
                              Code::drag,
                              false,
                              [this, page](Vec2 p) {
-                               sceneIndex = page;
+                               pressMapPage(page);
                                mapPressX = mapLastX = p.x;
                              }});
   }

@@ -134,3 +134,22 @@ TEST_F(HubTest, ACancelledTouchLeavesTheCodesIdleAndTheRowAtRest) {
   EXPECT_EQ(hub->gamekey[1], -1);
   EXPECT_NEAR(hub->mapItems[mapPageArt[4]]->getPositionX(), 320.f, 0.01f);
 }
+
+TEST_F(HubTest, APressOnThePageLeavingDuringAStepKeepsTheMarkerOnThePageInFront) {
+  ChooiseScene* hub = openHub();
+  wait(0.6f);
+  tap(590.f, 650.f);  // a step to page 1; input is free while it runs
+  frames(2);
+  ASSERT_LT(hub->mapItems[mapPageArt[0]]->getPositionX() - 227.f, 250.f)
+      << "page 0 is still under the finger";
+  drag(250.f, 40.f, 650.f);  // presses page 0 and turns one page on
+  wait(1.f);
+  // Whatever was pressed, the page at rest in front is the one the marker shows,
+  // and stepping from there never leaves the middle empty.
+  for (int arrowTap = 0; arrowTap < 3; ++arrowTap) {
+    EXPECT_NEAR(hub->mapItems[mapPageArt[sceneIndex]]->getPositionX(), 320.f, 0.01f)
+        << "page " << sceneIndex << " after " << arrowTap << " left arrow taps";
+    tap(50.f, 650.f);
+    wait(1.5f);
+  }
+}
