@@ -74,10 +74,12 @@ bool hasLives() { return MyGameData::MyDate_otherData[kLivesSlot] > 0.f; }
 }  // namespace
 
 void ChooiseScene::update(float dt) {
-  // 1. The rating rule, once per hub, half a second after its set-up.
+  // 1. The rating rule, once per hub, half a second after its set-up. The
+  // prompt holds the whole frame, so it waits for input to be free: a touch
+  // or a code under way would stay pending with nothing left to run it.
   if (pingjiaDelay != -1.f && MyGameData::MyDate_otherData[53] == 0.f) {
     pingjiaDelay += dt;
-    if (pingjiaDelay >= 0.5f) {
+    if (pingjiaDelay >= 0.5f && gamekey[0] == -1 && gamekey[1] == -1) {
       pingjiaDelay = -1.f;
       if (GameInfo::getGameTime() >= 15) pingjiaLayerInit();
     }

@@ -126,3 +126,20 @@ TEST_F(HubTest, AnyTapClosesTheRulesPageOnce) {
   EXPECT_EQ(hub->gamekey[0], -1);
   EXPECT_EQ(hub->gamekey[1], -1);
 }
+
+TEST_F(HubTest, ATouchUnderWayWhenTheRatingPromptIsDueIsCarriedOutAndThePromptStillAnswers) {
+  GameInfo::setGameTime(15);
+  ChooiseScene* hub = openHub();
+  wait(0.4f);
+  touch(engine::TouchPhase::Began, 170.f, 910.f);  // the lives tile, held past 0.5 s
+  wait(0.2f);
+  touch(engine::TouchPhase::Ended, 170.f, 910.f);
+  wait(0.6f);
+  EXPECT_EQ(hub->secViewId, 0) << "the tile's code ran";
+  ASSERT_EQ(hub->pingjiaViewId, 1) << "the prompt came once input was free";
+  const engine::Vec2 later =
+      hub->pingjiaPanel->convertToWorldSpace(hub->pingjiaButtons[0]->getPosition());
+  tap(later.x, later.y);
+  EXPECT_EQ(hub->pingjiaViewId, -1) << "the prompt answers a tap";
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
