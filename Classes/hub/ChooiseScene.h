@@ -196,6 +196,8 @@ class ChooiseScene : public engine::Layer {
   void runSnapOrWrap(int code);
   void settleRelativeMove(int code);
   void tapFrontPage(float dt);
+  /// Puts every picture at its rest and clears the finger travel.
+  void restMapRow();
   void shakePicture(engine::Node* picture, float degrees);
   /// Where page k's picture rests with page `front` centred (frame pixels).
   static engine::Vec2 pageRestPosition(int page, int front);

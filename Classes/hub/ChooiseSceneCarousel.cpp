@@ -243,6 +243,17 @@ void ChooiseScene::shakePicture(engine::Node* picture, float degrees) {
   if (picture != nullptr) picture->runAction(HubLayout::shake(degrees));
 }
 
+void ChooiseScene::restMapRow() {
+  // A tap may have slid a few points: no snap-back follows it, so the row
+  // goes back to its rest and the slide is forgotten.
+  for (int art = 0; art < kPages; ++art) {
+    if (mapItems[art] == nullptr) continue;
+    mapItems[art]->stopActionByTag(HubLayout::kCarouselMoveTag);
+    mapItems[art]->setPosition(mapItemTarget[art]);
+  }
+  mapDragSum = 0.f;
+}
+
 void ChooiseScene::tapFrontPage(float dt) {
   const int page = sceneIndex;
   engine::Sprite* picture = mapItems[mapPageArt[page]];
@@ -258,9 +269,11 @@ void ChooiseScene::tapFrontPage(float dt) {
       gamekey[1] = Code::drag;
       return;
     case TapOutcome::FreeUnlock:
+      restMapRow();
       handleUpLockputong(page);
       return;
     case TapOutcome::Dialog:
+      restMapRow();
       sixViewId = 0;
       sixViewInit();
       gamekey[1] = Code::locked;
@@ -270,12 +283,7 @@ void ChooiseScene::tapFrontPage(float dt) {
       break;
   }
   if (chapterEnterTime == 0.f) {
-    // The wobble stops the picture's actions: put the row at rest first.
-    for (int art = 0; art < kPages; ++art) {
-      if (mapItems[art] == nullptr) continue;
-      mapItems[art]->stopActionByTag(HubLayout::kCarouselMoveTag);
-      mapItems[art]->setPosition(mapItemTarget[art]);
-    }
+    restMapRow();  // the wobble stops the picture's actions
     MySoundHander::playSound("sound/ouchsuccess.mp3", 1.f, false);
     GameInfo::runJellyAction(picture, GameInfo::get_minScale());
   }

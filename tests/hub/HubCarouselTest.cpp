@@ -153,3 +153,37 @@ TEST_F(HubTest, APressOnThePageLeavingDuringAStepKeepsTheMarkerOnThePageInFront)
     wait(1.5f);
   }
 }
+
+TEST_F(HubTest, ATapThatUnlocksOrOpensTheDialogLeavesTheRowAtRest) {
+  struct Case {
+    const char* name;
+    int starsBefore;  // stars of chapter 1, which gate chapter 2
+  };
+  for (const Case c : {Case{"unlock dialog", 0}, Case{"free unlock", 60}}) {
+    MyGameData::reSetData();
+    MyGameData::MyDate_levelLock[40] = 0;
+    for (int level = 20; level < 40; ++level)
+      MyGameData::MyDate_levelLock[level] = c.starsBefore / 20;
+    sceneIndex = 2;
+    ChooiseScene* hub = openHub();
+    wait(0.6f);
+    // A tap whose finger slid 6 points: still a tap, and the row followed it.
+    touch(engine::TouchPhase::Began, 320.f, 650.f);
+    frames(1);
+    touch(engine::TouchPhase::Moved, 326.f, 650.f);
+    frames(1);
+    touch(engine::TouchPhase::Ended, 326.f, 650.f);
+    frames(2);
+    if (hub->sixViewId != -1) {
+      wait(0.4f);
+      tap(320.f - 270.f + 500.f, 450.f - 190.f + 334.f);  // the dialog's close button
+    }
+    wait(2.5f);
+    ASSERT_EQ(hub->gamekey[1], -1) << c.name;
+    EXPECT_NEAR(hub->mapItems[mapPageArt[2]]->getPositionX(), 320.f, 0.01f) << c.name;
+    // A drag of a page's turning distance turns the page from there.
+    drag(320.f, 200.f, 650.f);
+    wait(1.f);
+    EXPECT_EQ(sceneIndex, 3) << c.name;
+  }
+}
