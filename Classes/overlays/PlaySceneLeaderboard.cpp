@@ -48,6 +48,7 @@ constexpr int kWorldCount = 100;
 constexpr int kFriendsCount = 200;
 /// Avatars are small pictures; anything bigger is not one.
 constexpr std::size_t kMaxAvatarBytes = 512u * 1024u;
+constexpr int kMaxAvatarSide = 1024;
 
 struct Board {
   const char* id;
@@ -320,9 +321,19 @@ void PlayScene::play_httpCallBack(engine::HttpClient*, engine::HttpResponse* res
     engine::log("头像下载: 第 %d 行的图片大小不对 (%zu 字节)", row, body.size());
     return;
   }
+  // A few bytes of header can claim a picture of gigabytes: only a PNG or a
+  // JPEG whose header gives an avatar's size is decoded.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
+  int claimedWidth = 0;
+  int claimedHeight = 0;
+  if (!engine::Image::peekSize(bytes, body.size(), &claimedWidth, &claimedHeight) ||
+      claimedWidth > kMaxAvatarSide || claimedHeight > kMaxAvatarSide) {
+    engine::log("头像下载: 第 %d 行的内容不是头像大小的图片", row);
+    return;
+  }
   engine::RefPtr<engine::Image> image(new engine::Image());
   image->release();
-  if (!image->initWithImageData(reinterpret_cast<const uint8_t*>(body.data()), body.size())) {
+  if (!image->initWithImageData(bytes, body.size())) {
     engine::log("头像下载: 第 %d 行的内容不是图片", row);
     return;
   }

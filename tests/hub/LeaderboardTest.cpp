@@ -2,8 +2,6 @@
 // score decoding, stale answers dropped, and avatars downloaded from a
 // loopback server through the engine's web client.
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <climits>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "hub/AvatarServer.h"
 #include "hub/HubFixture.h"
 #include "hub/KtBoardEntry.h"
+#include "io/PictureBombs.h"
 #include "platform/KTPlay.h"
 
 namespace {
@@ -42,37 +41,6 @@ std::string pictureBytes(const std::filesystem::path& folder, const char* name =
   image->release();
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-/// A PNG of `side` x `side` pixels that is only a header and an empty image
-/// stream: a few dozen bytes whose decoding would need side² x 4 bytes.
-std::string pngHeaderOnly(uint32_t side) {
-  auto crc = [](const std::string& bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (const unsigned char b : bytes) {
-      c ^= b;
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-  };
-  auto be32 = [](uint32_t v) {
-    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                       static_cast<char>(v >> 8), static_cast<char>(v)};
-  };
-  auto chunk = [&](const std::string& type, const std::string& data) {
-    return be32(static_cast<uint32_t>(data.size())) + type + data + be32(crc(type + data));
-  };
-  const std::string header = be32(side) + be32(side) + std::string("\x08\x06\0\0\0", 5);
-  const std::string emptyStream("\x78\x9C\x03\0\0\0\0\x01", 8);
-  return std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) + chunk("IDAT", emptyStream) +
-         chunk("IEND", "");
-}
-
-/// The most memory this process has held so far, in kilobytes.
-long peakMemoryKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 class LeaderboardTest : public HubTest {
@@ -226,16 +194,16 @@ TEST_F(LeaderboardTest, AJpegAvatarReplacesThePlaceholderToo) {
 
 TEST_F(LeaderboardTest, AnAvatarWhoseHeaderClaimsAHugePictureIsNeverDecoded) {
   hubtest::AvatarServer server;
-  const std::string bomb = pngHeaderOnly(12000);
+  const std::string bomb = iotest::pngHeaderOnly(12000);
   ASSERT_LT(bomb.size(), 100u);
   server.route("/bomb.png", bomb);
   platform::KTPlayScript::setBoard("KtPlayList", false, players(1, server.url("/bomb.png")));
-  const long before = peakMemoryKb();
+  const long before = iotest::peakMemoryKb();
   openOverlay();
   ASSERT_TRUE(waitFor([&] { return server.served() >= 1; }));
   frames(10);
   // Decoding it would take 12000 x 12000 x 4 bytes, over half a gigabyte.
-  EXPECT_LT(peakMemoryKb() - before, 100L * 1024L);
+  EXPECT_LT(iotest::peakMemoryKb() - before, 100L * 1024L);
   ASSERT_EQ(KtPlayList_imgVect.size(), 1u);
   EXPECT_EQ(KtPlayList_imgVect[0]->getTexture()->getPixelsWide(), 96) << "the placeholder stays";
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "io/LoopbackHttpServer.h"
+#include "io/PictureBombs.h"
 #include "overlays/PlayLeaderboard.h"
 #include "platform/KTPlay.h"
 
@@ -149,7 +150,8 @@ TEST_F(LeaderboardPanelTest, AnswersForAnEndedSceneAreDropped) {
 }
 
 TEST_F(LeaderboardPanelTest, AvatarsComeFromTheWebAndOnlyPicturesAreShown) {
-  // A real picture, a body that is not one, one too big for an avatar.
+  // A real picture, a body that is not one, one too big for an avatar, and a
+  // few bytes whose header claims a picture of over half a gigabyte.
   const std::string png = (std::filesystem::temp_directory_path() / "avatar_test.png").string();
   std::vector<uint8_t> rgba(8 * 8 * 4, 200);
   engine::RefPtr<engine::Image> image(new engine::Image());
@@ -161,23 +163,28 @@ TEST_F(LeaderboardPanelTest, AvatarsComeFromTheWebAndOnlyPicturesAreShown) {
   iotest::LoopbackHttpServer server;
   server.serve("/avatar.png", pictureBytes);
   server.serve("/huge.png", std::string(600 * 1024, 'x'));
+  server.serve("/bomb.png", iotest::pngHeaderOnly(12000));
 
-  std::vector<KTUserC> users = players(5);
+  std::vector<KTUserC> users = players(6);
   users[0].avatarUrl = server.url("/avatar.png");
   users[1].avatarUrl = server.url("/ok");  // "avatar-bytes": not a picture
   users[2].avatarUrl = server.url("/huge.png");
   users[3].avatarUrl = "file:///etc/hostname";  // never fetched
+  users[5].avatarUrl = server.url("/bomb.png");
+  const long memoryBefore = iotest::peakMemoryKb();
   platform::KTPlayScript::setBoard("KtPlayList", false, users);
   openResultScreen();
-  ASSERT_TRUE(waitFor([&] { return rowsShown() == 5; }));
+  ASSERT_TRUE(waitFor([&] { return rowsShown() == 6; }));
   engine::Texture* placeholder = play_ktplay_imgVect[4]->getTexture();
-  ASSERT_TRUE(waitFor([&] { return server.requestsServed() >= 3; }));
+  ASSERT_TRUE(waitFor([&] { return server.requestsServed() >= 4; }));
   ASSERT_TRUE(waitFor([&] { return play_ktplay_imgVect[0]->getTexture() != placeholder; }));
   runFrames(10);
-  for (std::size_t row : {1u, 2u, 3u}) {
+  for (std::size_t row : {1u, 2u, 3u, 5u}) {
     EXPECT_EQ(play_ktplay_imgVect[row]->getTexture(), placeholder) << "row " << row;
   }
-  EXPECT_EQ(server.requestsServed(), 3);
+  EXPECT_EQ(server.requestsServed(), 4);
+  EXPECT_LT(iotest::peakMemoryKb() - memoryBefore, 100L * 1024L)
+      << "the claimed picture was decoded";
   // The picture takes the placeholder's shown size.
   const engine::Sprite* shown = play_ktplay_imgVect[0];
   EXPECT_NEAR(shown->getContentSize().width * shown->getScaleX(),
