@@ -1,5 +1,8 @@
 #include "engine/render/PictureDecoder.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 
 #include "engine/render/Image.h"
@@ -17,7 +20,23 @@ unsigned workerCount() {
   return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostWorkers);
 }
 
+// SDL finds out lazily, on first use and without a lock, which CPU features
+// it has and which blitters to take, and while it fills those in they read
+// as "none": a picture decoding on a worker at that moment would make the
+// main thread draw with the plain routines, whose rounding differs in the
+// last bit. So all of it is settled here, before any worker exists.
+void settleSdlFirstUse() {
+  (void)SDL_HasSSE2();
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  SDL_Surface* one = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 24, SDL_PIXELFORMAT_RGB24);
+  if (one == nullptr) return;
+  SDL_FreeSurface(SDL_ConvertSurfaceFormat(one, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_FreeSurface(one);
+}
+
 }  // namespace
+
+PictureDecoder::PictureDecoder() { settleSdlFirstUse(); }
 
 PictureDecoder& PictureDecoder::shared() {
   static PictureDecoder decoder;

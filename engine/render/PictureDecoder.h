@@ -33,7 +33,7 @@ class PictureDecoder {
   ~PictureDecoder();
 
  private:
-  PictureDecoder() = default;
+  PictureDecoder();
   void work();
 
   std::mutex mutex_;
