@@ -194,15 +194,17 @@ void PlayScene::updateAddLife(float dt) {
       MySoundHander::playSound("sound/ouchsuccess.mp3", 1.f, false);
       const float ys = GameInfo::get_yScale();
       engine::Sprite* panel = addLifePanel;
-      engine::LayerColor* dim = menuDimLayer;
+      // Held until the panel has left: a menu opened meanwhile replaces and
+      // removes the dim layer.
+      const engine::RefPtr<engine::LayerColor> dim(menuDimLayer);
       const int origin = addLifeOrigin;
       panel->runAction(
           Sequence::create(MoveBy::create(0.2f, Vec2{0.f, -50.f * ys}),
                            EaseExponentialIn::create(MoveBy::create(0.3f, Vec2{0.f, 800.f * ys})),
                            CallFunc::create([this, panel, dim, origin] {
                              panel->removeFromParentAndCleanup(true);
-                             if (dim != nullptr) dim->removeFromParentAndCleanup(true);
-                             if (menuDimLayer == dim) menuDimLayer = nullptr;
+                             if (dim) dim->removeFromParentAndCleanup(true);
+                             if (menuDimLayer == dim.get()) menuDimLayer = nullptr;
                              reopenMenuAfterLives(origin);
                            })));
       if (addLifeVideoCard != nullptr) {
@@ -211,7 +213,7 @@ void PlayScene::updateAddLife(float dt) {
             EaseExponentialIn::create(MoveBy::create(0.3f, Vec2{0.f, -800.f * ys})),
             RemoveSelf::create()));
       }
-      if (dim != nullptr) dim->runAction(FadeTo::create(0.3f, 0));
+      if (dim) dim->runAction(FadeTo::create(0.3f, 0));
       if (origin == kFromPause) setElevatorPaused(false);
       fourId = -1;
       gamekey[1] = -1;
