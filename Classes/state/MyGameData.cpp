@@ -1,6 +1,7 @@
 #include "state/MyGameData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "engine/io/Value.h"
 #include "platform/KTPlay.h"
 #include "state/GameInfo.h"
+#include "state/SavedNumber.h"
 
 float MyGameData::MyDate_otherData[MyGameData::kOtherDataSize];
 int MyGameData::MyDate_levelScore[MyGameData::kLevelScoreSize];
@@ -122,12 +124,13 @@ engine::ValueMap buildSaveDictionary() {
   return map;
 }
 
+// Star marks of a damaged save may be any number: the sum stops at INT_MAX.
 int starTotal() {
-  int stars = 0;
+  long long stars = 0;
   for (int lock : MyGameData::MyDate_levelLock) {
     if (lock > 0) stars += lock;
   }
-  return stars;
+  return static_cast<int>(std::min<long long>(stars, INT_MAX));
 }
 
 // The first locked level id, or -1 when every level is open.
@@ -154,10 +157,10 @@ void reportScores() {
   engine::log("上传ktplay星星排行榜  第 %d  章   第 %d  关    分数 ：%d", chapter, level, stars);
 
   const long long starsScore = stars * 1000LL + chapter * 100 + level;
-  const auto tacticsBest =
-      static_cast<long long>(MyGameData::MyDate_otherData[MyGameData::kSlotTacticsBest]);
-  const auto survivalBest =
-      static_cast<long long>(MyGameData::MyDate_otherData[MyGameData::kSlotSurvivalBest]);
+  const float tactics = MyGameData::MyDate_otherData[MyGameData::kSlotTacticsBest];
+  const float survival = MyGameData::MyDate_otherData[MyGameData::kSlotSurvivalBest];
+  const long long tacticsBest = saved_number::toInt64(tactics);
+  const long long survivalBest = saved_number::toInt64(survival);
   if (jbs == 0 && KTAccountManagerC::isLoggedIn()) {
     KTLeaderboardC::reportScore(starsScore, "KtPlayList", "scoreTag",
                                 MyGameData::reportScoreCallback);
@@ -168,8 +171,8 @@ void reportScores() {
   }
 
   engine::log("上传gamecenter排行榜  第 %d  章   第 %d  关    分数 ：%d", chapter, level, stars);
-  MyGameData::openGameCenterData(stars, static_cast<int>(tacticsBest),
-                                 static_cast<int>(survivalBest));
+  MyGameData::openGameCenterData(stars, saved_number::toInt(tactics),
+                                 saved_number::toInt(survival));
   GameInfo::setTalkData1(firstLevelBelowZero());
 }
 
@@ -179,11 +182,13 @@ void reportScores() {
 
 int MyGameData::maxLives() {
   const float level = MyDate_otherData[kSlotMaxLivesLevel];
-  return level > 1 ? static_cast<int>(level) + 6 : 7;
+  if (!(level > 1)) return 7;
+  const int whole = saved_number::toInt(level);
+  return whole > INT_MAX - 6 ? INT_MAX : whole + 6;
 }
 
 int MyGameData::lifeRecoveryPeriod() {
-  const int level = static_cast<int>(MyDate_otherData[kSlotLifeRecoveryLevel]);
+  const int level = saved_number::toInt(MyDate_otherData[kSlotLifeRecoveryLevel]);
   if (level <= 0) return kRecoveryPeriods[0];
   if (level >= 4) return kRecoveryPeriods[4];
   return kRecoveryPeriods[level];
@@ -289,7 +294,7 @@ void MyGameData::offlineLifeRefill() {
     if (savedDate == today) {
       const float nowSeconds = now.tm_hour * 3600.0f + now.tm_min * 60.0f + now.tm_sec;
       const float savedSeconds = saved[3] * 3600 + saved[4] * 60 + saved[5];
-      elapsed = static_cast<int>(nowSeconds - savedSeconds);
+      elapsed = saved_number::toInt(nowSeconds - savedSeconds);
     }
     // A clock that went back (earlier time, or a saved date after today) gives nothing.
     if (elapsed < 0) elapsed = 0;

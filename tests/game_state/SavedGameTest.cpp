@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,26 @@ TEST_F(SavedGame, OfflineRefill) {
   }
 }
 
+// A save time of day that is no number (a damaged save) counts no time away.
+TEST_F(SavedGame, ASaveTimeThatIsNoNumberRefillsNothing) {
+  const float times[] = {std::numeric_limits<float>::quiet_NaN(), 1e10f,
+                         std::numeric_limits<float>::infinity()};
+  for (const float hour : times) {
+    SCOPED_TRACE(hour);
+    MyGameData::reSetData();
+    slot(6) = 3;
+    slot(7) = 1100;
+    MyGameData::writeMyGameDataFile();
+    engine::ValueMap file = savedFile();
+    file["myOtherData"].asValueVector()[49] = engine::Value(std::to_string(hour));
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeValueMapToFile(file, MyGameData::saveFilePath()));
+    MyGameData::readMyGameDataFile();
+    EXPECT_EQ(slot(6), 3);
+    EXPECT_EQ(slot(7), 1100);
+  }
+}
+
 TEST_F(SavedGame, UnstampedFileGetsNoRefill) {
   MyGameData::reSetData();
   slot(6) = 2;
@@ -342,4 +364,57 @@ TEST_F(SavedGame, KTPlayGetsEveryThirdWriteAndThePlatformEveryWrite) {
   EXPECT_EQ(reports[2].score, 120);
   EXPECT_EQ(platformReports().at(0), std::make_pair(0, 45));
   EXPECT_EQ(statisticsEvents().at(0), 48);
+}
+
+// Upgrade levels that an edited or damaged save holds beyond any whole number
+// count as the highest levels: they never turn the lives negative or the
+// recovery period back to the slowest.
+TEST_F(SavedGame, UpgradeLevelsTooLargeForAWholeNumberActAsTheHighest) {
+  struct Case {
+    float maxLivesLevel, recoveryLevel;
+    float countdownAfterALife;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{1e10f, 1e10f, 300}, {3e9f, 3e9f, 300}, {inf, inf, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxLivesLevel);
+    setClock("2025-06-15 12:00:00");
+    MyGameData::reSetData();
+    slot(8) = c.recoveryLevel;
+    slot(9) = c.maxLivesLevel;
+    slot(6) = 3;
+    MyGameData::writeMyGameDataFile();
+    setClock("2025-06-15 12:00:10");  // back from the background after ten seconds
+    MyGameData::readMyGameDataFile();
+    EXPECT_EQ(slot(6), 3);
+    EXPECT_GT(MyGameData::maxLives(), 7);
+
+    slot(7) = 1;
+    MyGameData::gameLifeRun(1);
+    EXPECT_EQ(slot(6), 4);
+    EXPECT_EQ(slot(7), c.countdownAfterALife);
+  }
+}
+
+// A best result or a star count beyond what the leaderboards take is reported
+// as the largest score they take, not wrapped round to a negative one.
+TEST_F(SavedGame, ScoresTooLargeForTheLeaderboardsAreReportedAtTheirLargest) {
+  platform::KTPlayScript::setLoggedIn(true);
+  MyGameData::reSetData();
+  MyGameData::MyDate_levelLock[0] = INT_MAX;
+  MyGameData::MyDate_levelLock[1] = INT_MAX;
+  slot(19) = 3e9f;
+  slot(20) = std::numeric_limits<float>::infinity();
+  MyGameData::writeMyGameDataFile();
+
+  const std::vector<std::pair<int, int>> platform = platformReports();
+  ASSERT_EQ(platform.size(), 3u);
+  EXPECT_EQ(platform[0], std::make_pair(0, INT_MAX));
+  EXPECT_EQ(platform[1], std::make_pair(1, INT_MAX));
+  EXPECT_EQ(platform[2], std::make_pair(2, INT_MAX));
+  const auto reports = platform::KTPlayScript::reportedScores();
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_GT(reports[0].score, 0);
+  EXPECT_EQ(reports[1].score, 3000000000LL);
+  EXPECT_EQ(reports[2].score, LLONG_MAX);
 }
