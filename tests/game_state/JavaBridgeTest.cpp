@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,35 @@ TEST_F(JavaActivityBridge, LivesFullNotificationDelay) {
     other[7] = c.secondsToNext;
     other[8] = c.recoveryLevel;
     other[9] = c.maxLivesLevel;
+    MyGameData::publishLivesSnapshot();
+    activity_natives::addAndroidPush();
+    const auto calls = callsOf("setUmLoactionPush");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(std::get<int>(calls[0].args.at(0)), c.pushedIn) << c.lives << "/" << c.secondsToNext;
+  }
+}
+
+// Lives values of a damaged save: a wait longer than a whole number holds is
+// pushed at the longest delay Java takes, not read as "now" and moved far away.
+TEST_F(JavaActivityBridge, NotificationDelayTooLongForAWholeNumberIsTheLongest) {
+  struct Case {
+    float lives, secondsToNext;
+    int pushedIn;
+  };
+  const Case cases[] = {
+      {-3e6f, 300, INT_MAX},
+      {5, std::numeric_limits<float>::infinity(), INT_MAX},
+      {-std::numeric_limits<float>::infinity(), 300, INT_MAX},
+      {std::numeric_limits<float>::quiet_NaN(), 300, 10000000},
+  };
+  JavaBridge::setConstant(activity(), "setUmLoactionPush", "(I)V", false);
+  for (const Case& c : cases) {
+    JavaBridge::clearCalls();
+    float* other = MyGameData::MyDate_otherData;
+    other[6] = c.lives;
+    other[7] = c.secondsToNext;
+    other[8] = 0;
+    other[9] = 0;
     MyGameData::publishLivesSnapshot();
     activity_natives::addAndroidPush();
     const auto calls = callsOf("setUmLoactionPush");
