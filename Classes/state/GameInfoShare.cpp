@@ -2,6 +2,7 @@
 // once-a-day gate of the share for lives and the picture of a won level.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -30,6 +31,7 @@ constexpr int kLivesShareLives = 3;
 constexpr int kSlotFirstShareGiven = 39;
 constexpr int kSlotShareStamp = 40;  // 40..45: year, month, day, hour, minute, second
 constexpr long long kShareCooldown = 86400;
+constexpr float kWholeNumberLimit = 2147483648.0f;  // 2^31
 
 constexpr int kPictureWidth = 640;
 constexpr int kPictureHeight = 960;
@@ -76,6 +78,11 @@ void stampShareTime() {
 // (or the stamp is not a date).
 bool shareStampSeconds(long long* seconds) {
   const float* s = MyGameData::MyDate_otherData + kSlotShareStamp;
+  // A damaged save may hold numbers that no whole number can (NaN, infinities,
+  // huge values): such a stamp is no stamp.
+  for (int i = 0; i < 6; ++i) {
+    if (!(std::fabs(s[i]) < kWholeNumberLimit)) return false;
+  }
   const int year = static_cast<int>(s[0]);
   const int month = static_cast<int>(s[1]);
   const int day = static_cast<int>(s[2]);

@@ -1,7 +1,10 @@
 // Share rewards, the once-a-day gate of the share for lives, and the picture
 // of a won level saved for the Java side.
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 
 #include "ServicesFixture.h"
 #include "engine/render/Image.h"
@@ -49,6 +52,23 @@ TEST_F(Share, CooldownIsTheRealTimeLeftOfADayClampedToADay) {
     const int* s = c.stamp;
     stamp(s[0], s[1], s[2], s[3], s[4], s[5]);
     EXPECT_EQ(GameInfo::isTimeOut(), c.secondsLeft) << "now " << c.now << ", stamp day " << s[2];
+  }
+}
+
+// A damaged save's stamp with numbers no whole number holds never blocks.
+TEST_F(Share, AStampThatIsNoNumberNeverBlocks) {
+  ASSERT_TRUE(engine::Clock::setFixed("2026-12-20 23:00:00"));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float stamps[][6] = {
+      {2026, 12, 20, 1e10f, 0, 0},
+      {2026, 12, 20, 22, -inf, 0},
+      {nan, 12, 20, 22, 0, 0},
+      {2026, 12, 20, 22, 0, 3e9f},
+  };
+  for (const auto& fields : stamps) {
+    std::copy(std::begin(fields), std::end(fields), MyGameData::MyDate_otherData + 40);
+    EXPECT_EQ(GameInfo::isTimeOut(), 0) << fields[0] << " " << fields[3];
   }
 }
 
