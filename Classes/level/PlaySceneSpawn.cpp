@@ -226,7 +226,10 @@ void PlayScene::createCandyAuto() {
                        kCloseRowLevels.end();
     row = static_cast<float>(highest) / ys + (close ? 100.f : 350.f);
   }
-  for (int j = 0; j < batch; ++j) {
+  // The size comes from the level file: one batch never makes more pieces
+  // than the load at which no batch drops at all.
+  const int pieces = std::min(batch, kFullLoad);
+  for (int j = 0; j < pieces; ++j) {
     createOneCandy(kBatchColumns[static_cast<std::size_t>(j % 5)], row);
     if (j % 5 == 4) {
       const float top = static_cast<float>(highestPieceY(boardCandies)) / ys;

@@ -127,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchHeightTest,
                                            BatchCase{92, 1200.f, 5, {1300.f}},
                                            BatchCase{3, 900.f, 0, {1000.f}}));  // 0 means 5
 
+TEST_F(BoardTest, AnAbsurdBatchSizeMakesNoMoreThanTheBoardHolds) {
+  // The batch size comes from the level file; one batch never makes more
+  // pieces than the load at which no batch drops.
+  for (const int batch : {200, 2000000000}) {
+    PlayScene* scene = newScene(3);
+    for (int w = 0; w < 5; ++w) scene->levelSettings[w] = 20;
+    scene->levelSettings[LevelSlot::dropBatchSize] = batch;
+    scene->createCandyAuto();
+    EXPECT_EQ(scene->boardCandies.size(), 90u) << batch;
+  }
+}
+
 TEST_F(BoardTest, ALowBoardRefillsEveryFrameAFullOneByTheInterval) {
   PlayScene* scene = newScene(3);
   for (int w = 0; w < 5; ++w) scene->levelSettings[w] = 20;
