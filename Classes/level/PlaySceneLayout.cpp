@@ -27,11 +27,11 @@ constexpr int kAnyRecord = 1 << 30;
 // ---- Fields -------------------------------------------------------------
 
 int intField(const std::vector<std::string>& fields, std::size_t i) {
-  return i < fields.size() ? std::atoi(fields[i].c_str()) : 0;
+  return LevelRules::fieldInt(fields, i);  // out-of-range numbers held at the int limits
 }
 
 float floatField(const std::vector<std::string>& fields, std::size_t i) {
-  return i < fields.size() ? static_cast<float>(std::atof(fields[i].c_str())) : 0.f;
+  return LevelRules::fieldFloat(fields, i);
 }
 
 struct Record {
@@ -263,7 +263,9 @@ void buildElevator(PlayScene& scene) {
   if (star.size() <= static_cast<std::size_t>(kRiderHitsField)) return;  // no elevator
   const int hits = LevelRules::riderHits(PlayScene::levelId(), intField(star, kRiderHitsField));
   if (hits == 0) return;
-  const int riseSeconds = intField(star, kRiseTimeField) * static_cast<int>(kRise) / 1000;
+  // In 64 bits: a large field must not wrap round to a short (or instant) rise.
+  const long long riseSeconds =
+      static_cast<long long>(intField(star, kRiseTimeField)) * static_cast<long long>(kRise) / 1000;
 
   std::vector<int> colours;
   for (int colour = 0; colour <= CandyType::kLastColour; ++colour) {

@@ -302,6 +302,19 @@ TEST_F(LayoutTest, TheElevatorNeedsItsCandystarFieldsAndAColourForTheRider) {
   EXPECT_EQ(noRider->elevatorCandy, nullptr);
 }
 
+TEST_F(LayoutTest, AHugeRiseTimeKeepsTheElevatorLow) {
+  // 4,000,000 ms per unit over the 690-unit rise: a climb of 2,760,000 s, not
+  // a product that wraps round to a jump to the top.
+  PlayScene* scene = newScene(3);
+  setRecords(scene, {}, {});
+  for (int w = 0; w < 5; ++w) scene->levelSettings[w] = 20;
+  data_candystar = {"1", "2", "3", "4000000", "5"};
+  scene->createSpecialCandy();
+  ASSERT_NE(scene->elevatorCandy, nullptr);
+  stepActions(1.f);
+  EXPECT_LT(scene->elevatorCandy->getPositionY(), 151.f * GameInfo::get_yScale());
+}
+
 // ---- State machine -------------------------------------------------------------
 
 TEST_F(BoardTest, ASelectedCandyPulsesThenRestsOrStaysLit) {
