@@ -2,6 +2,7 @@
 // the hub's preview, settings slots, the shared time budget of the last
 // levels, and the sample pack's levels as the play scene and the hub see them.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ TEST(LevelRulesTest, LastLevelsShareOneTimeBudget) {
       {157, {200.f, 150.f}, 250},
       {158, {100.f, 100.f, 100.f, 999.f}, 300},
       {159, {100.f, 100.f, 100.f, 100.f}, 200},
+      // A save whose used seconds are out of all range: the longest limit, not none.
+      {156, {-1.0e10f}, INT_MAX},
   };
   for (const Case& c : cases) {
     float otherData[MyGameData::kOtherDataSize] = {};
@@ -132,6 +135,8 @@ TEST(LevelRulesTest, SlotsTakeTheirRulesOrScaleTheFileValue) {
     EXPECT_EQ(LevelRules::overrideSlot(c.slot, c.level, c.fileValue), c.expected)
         << "slot " << c.slot << " level " << c.level;
   }
+  // A doubled interval past the int range stays the longest one, not a negative one.
+  EXPECT_EQ(LevelRules::overrideSlot(16, 121, 2000000000), INT_MAX);
 }
 
 TEST(LevelRulesTest, ElevatorRiderHitsTakeTheRuleOverTheFile) {
