@@ -247,6 +247,10 @@ engine::Vec2 screenPoint(float x, float y) {
   return {x * GameInfo::get_xScale(), y * GameInfo::get_yScale()};
 }
 
+/// A record's place is a real point: a coordinate that reads as not a number
+/// or infinity (or grows to it on the screen) has no place for a body.
+bool isPlace(engine::Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
 constexpr int kRiderHitsField = 4;
 constexpr int kRiseTimeField = 3;
 constexpr float kRise = 690.f;
@@ -320,14 +324,17 @@ void PlayScene::createSpecialCandy() {
       kind = CandyKind::kStar;
     }
     const float x = std::isnan(c.x) ? r.x + c.dx : c.x + c.dx;
+    const engine::Vec2 at = screenPoint(x, r.y + c.dy);
+    if (!isPlace(at)) continue;
     const Moves moves = movesFor(c.motion);
-    MyCandy* piece = MyCandy::create(type, kind, candySkin, screenPoint(x, r.y + c.dy), -1.f, 0,
-                                     false, moves.first, moves.second, lowGravityFlag);
+    MyCandy* piece = MyCandy::create(type, kind, candySkin, at, -1.f, 0, false, moves.first,
+                                     moves.second, lowGravityFlag);
     if (piece != nullptr) addCandyToBoard(piece, c.z >= 0 ? c.z : kPieceZ);
   }
 
   for (int j = 0; j < obstacleRecords; ++j) {
     const Record r = recordAt(fields, candyRecords + j);
+    if (!isPlace(screenPoint(r.x, r.y))) continue;
     MyCandy* piece = nullptr;
     if (level == 145 || level == 151) {
       const float scale = level == 145 ? 0.25f : 0.5f;

@@ -264,6 +264,22 @@ TEST_F(LayoutTest, AShortFileMakesPiecesOnlyOfTheRecordsItHolds) {
   }
 }
 
+TEST_F(LayoutTest, ARecordWithoutARealPlaceMakesNoPiece) {
+  // A coordinate that reads as not a number or infinity has no place for a
+  // body; the record is passed over and the others are made as usual.
+  for (const char* value : {"nan", "inf", "-inf", "1e39"}) {
+    PlayScene* scene = newScene(3);
+    setRecords(scene, {{2, 100, 200}, {7, 0, 0}}, {{4, 320, 500}, {1, 0, 0}});
+    date_candydata[14 + 3 + 1] = value;  // candy record 1's x
+    date_candydata[14 + 9 + 2] = value;  // obstacle record 1's y
+    scene->createSpecialCandy();
+    ASSERT_EQ(scene->boardCandies.size(), 2u) << value;
+    EXPECT_EQ(scene->boardCandies[0]->candyType, 2) << value;
+    EXPECT_EQ(scene->boardCandies[1]->candyType, 16) << value;
+    scene->updateEngine(kFrame);
+  }
+}
+
 TEST_F(LayoutTest, TheRiderTakesItsHitsFromTheLevelRules) {
   struct Case {
     int level;
