@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 
 #include "engine/render/ParticleSystem.h"
@@ -90,8 +91,9 @@ void showBonusEffect(PlayScene& scene, const MyCandy& candy, const char* particl
 }  // namespace
 
 int PlayScene::spawnTypeForDraw(const int* settings, int draw) {
-  int lower = 0;
-  int sum = 0;
+  // In 64 bits: the weights come from the level file and their sums must not wrap round.
+  long long lower = 0;
+  long long sum = 0;
   for (int type = 0; type <= CandyType::kRock; ++type) {
     sum += settings[LevelSlot::colorWeight + type];
     const bool aboveLower = type == 0 || lower <= draw;
@@ -112,7 +114,7 @@ int PlayScene::spawnKindForDraw(const int thresholds[5], int draw) {
 int PlayScene::lifeHitsForDraw(int from, int to, long draw) {
   const long span = static_cast<long>(to) - from + 1;
   if (span == 0) return from;
-  return from + static_cast<int>(draw % span);
+  return static_cast<int>(std::clamp<long long>(from + draw % span, INT_MIN, INT_MAX));
 }
 
 void PlayScene::spawnKindThresholds(int thresholds[5]) const {
@@ -127,13 +129,19 @@ void PlayScene::spawnKindThresholds(int thresholds[5]) const {
                    taskTitleAt[objective] + onBoard[kind] >= taskTitle[objective];
   }
   const int* s = levelSettings;
+  // In 64 bits and held at the int limits: the chances come from the level file.
+  auto held = [](long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  };
   int a[6] = {};
   a[1] = closed[1] ? 0 : s[LevelSlot::mummyChance];
-  a[2] = closed[2] ? 0 : s[LevelSlot::frozenChance] + a[1];
+  a[2] = closed[2] ? 0 : held(static_cast<long long>(s[LevelSlot::frozenChance]) + a[1]);
   // Each threshold looks back at most two places.
   for (int kind = 3; kind <= 5; ++kind) {
     const int back = a[kind - 1] != 0 ? a[kind - 1] : a[kind - 2];
-    a[kind] = closed[kind] ? 0 : s[LevelSlot::mummyChance + kind - 1] + back;
+    a[kind] = closed[kind]
+                  ? 0
+                  : held(static_cast<long long>(s[LevelSlot::mummyChance + kind - 1]) + back);
   }
   std::copy(a + 1, a + 6, thresholds);
 }

@@ -2,6 +2,8 @@
 // the refill, the hand-placed layouts and the elevator, and the state
 // machine's own steps.
 
+#include <climits>
+
 #include "BoardFixture.h"
 
 namespace {
@@ -19,6 +21,15 @@ TEST(SpawnDraws, TypeByRunningSumsOfTheWeights) {
   }
   std::fill(settings, settings + 6, -1);  // no candydata file: every piece a diamond candy
   for (int draw : {1, 50, 100}) EXPECT_EQ(PlayScene::spawnTypeForDraw(settings, draw), -1);
+}
+
+TEST(SpawnDraws, SumsOfHugeWeightsAndChancesDoNotWrapRound) {
+  // Two weights of -2,000,000,000 sum to -4,000,000,000: no colour's range
+  // holds a draw, so the piece is a diamond candy.
+  int settings[LevelSlot::kCount];
+  std::fill(std::begin(settings), std::end(settings), 0);
+  settings[0] = settings[1] = -2000000000;
+  for (int draw : {1, 50, 100}) EXPECT_EQ(PlayScene::spawnTypeForDraw(settings, draw), -1) << draw;
 }
 
 struct KindCase {
@@ -51,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{{7, 8}, {{1, 1}, {10, 1}, {11, 5}, {20, 5}, {21, 0}}},  // frozen and ninja done
         KindCase{{9}, {{1, 2}, {11, 3}, {21, 4}, {31, 5}, {40, 5}, {41, 0}}}));  // mummy done
 
+TEST_F(BoardTest, KindThresholdsOfHugeChancesDoNotWrapRound) {
+  PlayScene* scene = newScene();
+  for (int slot = LevelSlot::mummyChance; slot <= LevelSlot::lifeChance; ++slot) {
+    scene->levelSettings[slot] = 0;
+  }
+  scene->levelSettings[LevelSlot::frozenChance] = -2000000000;
+  scene->levelSettings[LevelSlot::ninjaChance] = -2000000000;
+  int thresholds[5];
+  scene->spawnKindThresholds(thresholds);
+  for (int draw : {1, 50, 100}) {
+    EXPECT_EQ(PlayScene::spawnKindForDraw(thresholds, draw), CandyKind::kPlain) << draw;
+  }
+}
+
 TEST_F(BoardTest, AKindIsClosedByThePiecesAlreadyOnTheBoard) {
   PlayScene* scene = newScene();
   scene->levelSettings[LevelSlot::mummyChance] = 10;
@@ -72,6 +97,8 @@ TEST(SpawnDraws, LifeHitsFromTheBounds) {
     EXPECT_TRUE(endless >= 9 && endless <= 11) << endless;
     EXPECT_EQ(PlayScene::lifeHitsForDraw(6, 5, draw), 6);  // no division by zero
   }
+  // Bounds at the int limits: the hits stay the most there are, not a negative count.
+  EXPECT_EQ(PlayScene::lifeHitsForDraw(INT_MAX, INT_MIN, 5), INT_MAX);
 }
 
 TEST_F(BoardTest, BoardLoadDecidesWhetherABatchDrops) {
