@@ -14,6 +14,7 @@
 #include "frontend/MidScene.h"
 #include "frontend/MyLogoLayer.h"
 #include "frontend/OpenFlashScene.h"
+#include "hub/ChooiseScene.h"
 #include "state/GameInfo.h"
 #include "state/MySoundHander.h"
 
@@ -40,6 +41,10 @@ bool enterLoading(const std::string& start) {
     level = static_cast<int>(n);
   }
   MidScene::setNumber(level / kLevelsPerChapter, level % kLevelsPerChapter);
+  // The play scene takes its mode from the hub, which a launch has not built
+  // yet: a chapter level, as the level grid would start it, not the endless
+  // mode the mode's first-start value names.
+  GameChooiseMode = -1;
   replaceWith(MidScene::MidSceneCreate());
   return true;
 }

@@ -89,3 +89,20 @@ TEST(FrontEndRun, EachFrontEndStartShowsItsSceneAndDump) {
   const RunResult bad = runCandy("--headless --frames 1 --start loading:160");
   EXPECT_EQ(bad.status, 2);
 }
+
+TEST(FrontEndRun, TheLoadingScreenLeadsToItsChapterLevel) {
+  // About 6.7 s of loading screen, then level 5 (the bomb course) as the
+  // level grid starts it: a chapter level with its goals, whose course
+  // begins with a hint instead of holding input for good.
+  const std::string dir = freshFolder("front-end-loading-level");
+  const RunResult r = runCandy(
+      "--headless --dt 0.05 --frames 260 --seed 2 --clock '2026-05-01 10:00:00' "
+      "--writable " +
+      quote(dir + "w") + " --start loading:5 --dump " + quote(dir + "dump.json"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const Json::Value play = readJson(dir + "dump.json")["play"];
+  ASSERT_TRUE(play.isObject());
+  EXPECT_EQ(play["levelId"].asInt(), 5);
+  EXPECT_EQ(play["gameMode"].asInt(), 0) << "a chapter level, not an endless mode";
+  EXPECT_FALSE(play["hitAreas"].empty()) << "something on screen takes a tap";
+}
