@@ -236,6 +236,8 @@ class PlayScene : public engine::Layer {
   void setChainEnd(MyCandy* candy);
   void smashWithHammer(MyCandy* candy);
   void releaseChain();
+  /// Lets go of the chain being drawn: its candies are no longer linked.
+  void dropChain();
   void afterChainMarked(MyCandy& end, const std::vector<MyCandy*>& chain, int bombs);
   void closeHintCompletedByChain();
   void endGloveLines();

@@ -182,12 +182,7 @@ void PlayScene::touchHandler(float) {
   guideWaitTime = 0.f;
   const int n = static_cast<int>(linkChain.size());
   if (n < minimumChainLength()) {
-    for (MyCandy* candy : linkChain) {
-      candy->nextCandy = nullptr;
-      candy->isLinked = false;
-    }
-    linkChain.clear();
-    chainEndCandy = nullptr;
+    dropChain();
     gamekey[1] = -1;
     return;
   }
@@ -195,6 +190,16 @@ void PlayScene::touchHandler(float) {
   linkChain.clear();
   chainEndCandy = nullptr;
   gamekey[1] = -1;
+}
+
+void PlayScene::dropChain() {
+  for (MyCandy* candy : linkChain) {
+    candy->nextCandy = nullptr;
+    candy->isLinked = false;
+  }
+  linkChain.clear();
+  chainEndCandy = nullptr;
+  chainLengthShown = -1;  // the update removes the digits
 }
 
 void PlayScene::releaseChain() {

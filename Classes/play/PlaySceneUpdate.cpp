@@ -583,6 +583,9 @@ void PlayScene::offerContinue(float dt) {
   for (MyCandy* piece : boardCandies) {
     if (piece->state == PieceState::kSelected) piece->state = PieceState::kIdle;
   }
+  // The candies are put down, so the chain drawn at the loss goes too: left
+  // behind, the next tap after a bought continue would release it unseen.
+  dropChain();
   openEndMenu(MenuKind::kContinueOffer, dt);
   loseSequenceTime = 0.f;
   engine::SimpleAudioEngine::getInstance()->stopAllEffects();

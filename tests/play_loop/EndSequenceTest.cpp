@@ -2,6 +2,7 @@
 // loss through the continue offer and the fail sequence to the lose menu.
 
 #include <algorithm>
+#include <vector>
 
 #include "PlayLoopFixture.h"
 #include "engine/render/Sprite.h"
@@ -114,6 +115,46 @@ TEST_F(EndSequenceTest, LossOffersAContinueAtOnce) {
   EXPECT_TRUE(std::any_of(stop, calls.end(), [](const auto& call) {
     return call.op == "playEffect" && call.path == "sound/help.mp3";
   }));
+}
+
+// The finger was drawing a chain when the level was lost: the offer puts the
+// candies down, and the chain goes with them, so after a bought continue a tap
+// neither releases the unseen old chain nor links its end to itself.
+TEST_F(EndSequenceTest, AChainDrawnWhenTheLevelIsLostIsDroppedWithTheOffer) {
+  std::vector<MyCandy*> drawn;
+  for (int i = 0; i < 3; ++i) drawn.push_back(addCandy(scene_, 4, {100.f + 70.f * i, 600.f}));
+  for (MyCandy* candy : drawn) {
+    scene_->touchPoint = candy->getPosition();
+    scene_->TouchBody();
+  }
+  ASSERT_EQ(scene_->linkChain.size(), 3u);
+  scene_->gamekey[0] = 100;
+  scene_->levelLost = true;
+  scene_->failReason = 1;
+  scene_->update(kFrame);
+  ASSERT_EQ(scene_->secMenuKind, 3);
+
+  EXPECT_TRUE(scene_->linkChain.empty());
+  EXPECT_EQ(scene_->chainEndCandy, nullptr);
+  EXPECT_EQ(scene_->chainLengthShown, -1);
+  for (MyCandy* candy : drawn) {
+    EXPECT_EQ(candy->state, 0);
+    EXPECT_FALSE(candy->isLinked);
+    EXPECT_EQ(candy->nextCandy, nullptr);
+  }
+
+  // The continue was bought: a tap on the old chain's end starts a new chain there.
+  scene_->secMenuKind = -1;
+  scene_->levelLost = false;
+  scene_->failReason = -1;
+  const int moves = scene_->taskStepNumber;
+  scene_->touchPoint = drawn.back()->getPosition();
+  scene_->TouchBody();
+  ASSERT_EQ(scene_->linkChain.size(), 1u);
+  EXPECT_EQ(drawn.back()->nextCandy, nullptr);
+  scene_->gamekey[1] = 100;
+  scene_->touchHandler(kFrame);
+  EXPECT_EQ(scene_->taskStepNumber, moves);  // one candy is no chain
 }
 
 TEST_F(EndSequenceTest, ADynamiteLitBeforeTheLossIsSpentNotHandedBack) {
