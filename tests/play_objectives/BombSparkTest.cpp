@@ -253,3 +253,40 @@ TEST_F(ObjectivesTest, BombComboBadgeLooksByCount) {
     EXPECT_EQ(badge->getOpacity(), 0);
   }
 }
+
+// A tool took the target while the spark flew: the rock is already bursting
+// (dying) when the spark arrives, and it counts once for the rocks goal.
+TEST_F(ObjectivesTest, HandOverToATargetAlreadyBurstingLeavesItAlone) {
+  PlayScene* scene = newScene();
+  MyCandy* rock = addPiece(scene, 5, {300.f, 400.f});
+  rock->retain();
+  MyCandy* bomb = addPiece(scene, 0, {320.f, 420.f});
+  bomb->setState(2);
+  scene->setFlayBall(bomb);
+  ASSERT_EQ(scene->fightBalls.size(), 1u);
+  FightBall* spark = sparkAt(scene, 0);
+
+  // As the dynamite marks a rock: no hit points left, bursts as a bomb.
+  rock->hitCount = 0;
+  rock->hasBom = true;
+  rock->state = 2;
+  rock->stateTimer = 0.f;
+  scene->updateCandyRun(kFrame);
+  ASSERT_EQ(rock->getState(), 6);
+  ASSERT_EQ(scene->taskTitleAt[10], 1);
+  const std::size_t tokens = scene->flyingScores.size();
+
+  for (int frame = 0; frame < 120 && spark->flightState != 2; ++frame) {
+    spark->fightBallRun(kFrame);
+    if (spark->flightState != 2) scene->updateCandyRun(kFrame);
+  }
+  ASSERT_EQ(spark->flightState, 2);
+  ASSERT_TRUE(scene->boardCandies.contains(rock));  // still bursting
+  EXPECT_NE(rock->getState(), 2);
+  EXPECT_FALSE(rock->hasBom);
+  for (int frame = 0; frame < 60; ++frame) scene->updateCandyRun(kFrame);
+  EXPECT_FALSE(scene->boardCandies.contains(rock));
+  EXPECT_EQ(scene->taskTitleAt[10], 1);
+  EXPECT_EQ(scene->flyingScores.size(), tokens);  // no second pop-up
+  rock->release();
+}
