@@ -215,6 +215,9 @@ class PlayScene : public engine::Layer {
   /// Whether a hit from outside the chain (spark, detonator, win bombs, the
   /// hammer's strike) may mark this piece: it is on the board and not linked.
   bool isHittableFromOutside(const MyCandy* candy) const;
+  /// Whether the piece's burst or fade has begun (dying, star burst, fading
+  /// out, dead): a late spark or strike must not hit it a second time.
+  static bool isLeavingBoard(const MyCandy* candy);
   /// Board load of the batch rule (obstacles capped, plus idle candies).
   int boardLoad() const;
   /// Minimum chain length while the current hint is up (3 without one).

@@ -434,6 +434,12 @@ bool PlayScene::isHittableFromOutside(const MyCandy* candy) const {
          !linkChain.contains(candy);
 }
 
+bool PlayScene::isLeavingBoard(const MyCandy* candy) {
+  const int state = candy->getState();
+  return state == PieceState::kDying || state == PieceState::kStarBurst ||
+         state == PieceState::kFadingOut || state == PieceState::kDead;
+}
+
 void PlayScene::dropFromChain(MyCandy* candy) {
   for (MyCandy* piece : boardCandies) {
     if (piece->nextCandy != candy) continue;

@@ -196,12 +196,12 @@ void PlayScene::smashWithHammer(MyCandy* candy) {
   holder->addChild(hammer, kHammerZ);
 
   // The strike keeps its candy alive and lands only while the candy is still
-  // on the board and not linked.
+  // on the board, not linked and not already bursting.
   const engine::RefPtr<MyCandy> target(candy);
   auto strike = [this, holder, target] {
     holder->removeFromParentAndCleanup(true);
     MyCandy* victim = target.get();
-    if (!isHittableFromOutside(victim)) return;
+    if (!isHittableFromOutside(victim) || isLeavingBoard(victim)) return;
     victim->state = PieceState::kHit;
     victim->hasBom = true;
     victim->burstParticle = false;

@@ -36,14 +36,6 @@ bool canBeSparkTarget(const MyCandy* piece, float floorY, bool bodies) {
          !piece->sparkTargeted && !fixedStar && piece->getPositionY() > floorY;
 }
 
-/// A piece on its way off the board: its burst or fade has begun, so a spark
-/// landing on it must not hit it a second time.
-bool isLeavingBoard(const MyCandy* piece) {
-  const int state = piece->getState();
-  return state == PieceState::kDying || state == PieceState::kStarBurst ||
-         state == PieceState::kFadingOut || state == PieceState::kDead;
-}
-
 int sparkCount(const MyCandy* bomb) {
   int n = bomb->bomKind + 2;
   const float upgrade = MyGameData::MyDate_otherData[kSparkUpgradeSlot];

@@ -226,4 +226,30 @@ TEST_F(BoardTest, TheHammerStrikeSkipsACandyThatLeftTheBoardOrWasLinked) {
   EXPECT_FALSE(linked->hasBom);
 }
 
+// A rock already bursting (a spark or a tool set it off) is smashed by nothing
+// more: it counts once for the rocks goal and pops one score.
+TEST_F(BoardTest, TheHammerStrikeLeavesABurstingRockAlone) {
+  PlayScene* scene = newScene();
+  MyCandy* rock = addPiece(scene, CandyType::kRock, {300.f, 300.f});
+  const engine::RefPtr<MyCandy> watched(rock);
+  rock->hitCount = 0;
+  rock->hasBom = true;
+  rock->state = 2;
+  runFrames(scene, 1);
+  ASSERT_EQ(rock->state, 6);
+  ASSERT_EQ(scene->taskTitleAt[10], 1);
+  const std::size_t tokens = scene->flyingScores.size();
+  scene->isHammerArmed = true;
+  touch(scene, rock);
+  for (int frame = 0; frame < 27; ++frame) {  // the swing, 0.45 s
+    stepActions(kFrame);
+    runFrames(scene, 1);
+  }
+  ASSERT_TRUE(onBoard(scene, rock));  // the strike came while it burst
+  runFrames(scene, 60);
+  EXPECT_FALSE(onBoard(scene, rock));
+  EXPECT_EQ(scene->taskTitleAt[10], 1);
+  EXPECT_EQ(scene->flyingScores.size(), tokens);
+}
+
 }  // namespace
