@@ -3,8 +3,10 @@
 
 #include "play/PlayScene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "engine/core/Clock.h"
@@ -245,7 +247,12 @@ void PlayScene::resetAttemptState() {
   waveTimer = 0.f;
 
   const float shakeLevel = MyGameData::MyDate_otherData[kShakeUpgradeSlot];
-  shakeBombsLeft = shakeLevel > 1.f ? static_cast<int>(shakeLevel - 1.f) : 0;
+  // A saved level too large for a whole number gives as many bombs as one holds.
+  constexpr double kMostBombs = std::numeric_limits<int>::max();
+  shakeBombsLeft =
+      shakeLevel > 1.f
+          ? static_cast<int>(std::min(static_cast<double>(shakeLevel) - 1.0, kMostBombs))
+          : 0;
 
   guideWaitTime = guideShowTime = 0.f;
   gameGuideId = -1;

@@ -39,7 +39,12 @@ bool canBeSparkTarget(const MyCandy* piece, float floorY, bool bodies) {
 int sparkCount(const MyCandy* bomb) {
   int n = bomb->bomKind + 2;
   const float upgrade = MyGameData::MyDate_otherData[kSparkUpgradeSlot];
-  if (upgrade > 1.f) n = static_cast<int>(static_cast<float>(bomb->bomKind + 2) + upgrade - 1.f);
+  if (upgrade > 1.f) {
+    // Held at the most a bomb throws before the cut to whole sparks: a saved
+    // level too large for a whole number still means all of them.
+    const float wanted = static_cast<float>(bomb->bomKind + 2) + upgrade - 1.f;
+    n = static_cast<int>(std::min(wanted, static_cast<float>(kMaxSparks)));
+  }
   if (bomb->zuoguai < 0) n = bomb->doubleBomb ? n + 1 : 1;
   return n;
 }

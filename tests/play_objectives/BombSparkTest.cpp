@@ -50,6 +50,9 @@ TEST_F(ObjectivesTest, SparkCountByBombKindUpgradeAndGeneration) {
       {"kind 1, upgrade 2.5", 1, 2.5f, 0, false, 4},  // 3 + 1.5, fraction dropped
       {"kind 2, upgrade 4", 2, 4.f, 0, false, 7},
       {"kind 2, upgrade 9: never above 8", 2, 9.f, 0, false, 8},
+      {"a save's huge upgrade: still 8", 0, 1e10f, 0, false, 8},
+      {"a save's endless upgrade: still 8", 0, INFINITY, 0, false, 8},
+      {"a save's unreadable upgrade counts as none", 0, NAN, 0, false, 2},
       {"down a cascade", 2, 0.f, -1, false, 1},
       {"down a cascade with its own bomb", 0, 0.f, -2, true, 3},
       {"first of a chain with two bombs", 0, 0.f, 1, false, 2},

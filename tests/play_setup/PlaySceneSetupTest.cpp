@@ -1,7 +1,9 @@
 // The play scene's set-up at creation, its play screen, a restart from the
 // menus and the runner's entry and dump.
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "PlaySetupFixture.h"
 #include "engine/core/Clock.h"
@@ -128,7 +130,10 @@ TEST_F(PlaySetupTest, ShakeUpgradeGivesBombsForTheShakeWindow) {
     float upgrade;
     int bombs;
   };
-  for (const Case c : {Case{0.f, 0}, Case{1.f, 0}, Case{2.f, 1}, Case{4.f, 3}}) {
+  // A save holding a level beyond any count gives as many as a count holds.
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const Case c : {Case{0.f, 0}, Case{1.f, 0}, Case{2.f, 1}, Case{4.f, 3}, Case{1e10f, kMost},
+                       Case{INFINITY, kMost}, Case{NAN, 0}}) {
     MyGameData::MyDate_otherData[11] = c.upgrade;
     PlayScene* scene = createKept();
     EXPECT_EQ(scene->shakeBombsLeft, c.bombs) << c.upgrade;
