@@ -94,9 +94,11 @@ void FightBall::handOver() {
     passGenerations(target);
     target->setState(PieceState::kHit);
     target->bomKind = sparkBombKind;
-    target->sparkTargeted = false;
     target->hasBom = true;
   }
+  // No spark flies at it any more: a candy that was linked meanwhile and is
+  // back on the board may be aimed at again.
+  target->sparkTargeted = false;
   MySoundHander::playSound("bomb.mp3", 0.5f, false);
 }
 

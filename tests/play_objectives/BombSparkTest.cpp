@@ -207,6 +207,9 @@ TEST_F(ObjectivesTest, HandOverToATargetNoLongerInPlayLeavesTheBoardAlone) {
     EXPECT_FALSE(target->hasBom) << linked;
     EXPECT_EQ(target->zuoguai, 0) << linked;
     EXPECT_EQ(target->bombSprite, nullptr) << linked;
+    // No spark flies at it any more: once back on the board idle, sparks may
+    // aim at it again.
+    EXPECT_FALSE(target->sparkTargeted) << linked;
     target->release();
   }
 }
