@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "state/GameInfo.h"
+#include "state/WholeNumber.h"
 
 namespace LevelRules {
 
@@ -195,14 +195,6 @@ const Rule kRules[] = {
     {kRiderHitsKey, 80, {89}},
 };
 
-/// A whole number of the product or difference, fraction dropped, held at the
-/// int limits: a large file or save value must not wrap round (not a number: 0).
-int truncatedInt(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(
-      std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
-
 bool ruleCovers(const Rule& rule, int levelId, Copy copy) {
   if (rule.copies == Copies::PlayOnly && copy != Copy::Play) return false;
   if (rule.copies == Copies::HubOnly && copy != Copy::Hub) return false;
@@ -212,7 +204,8 @@ bool ruleCovers(const Rule& rule, int levelId, Copy copy) {
 int applyRules(int key, int levelId, Copy copy, int value) {
   for (const Rule& rule : kRules) {
     if (rule.key != key || !ruleCovers(rule, levelId, copy)) continue;
-    value = rule.op == Op::Set ? static_cast<int>(rule.amount) : truncatedInt(value * rule.amount);
+    value = rule.op == Op::Set ? static_cast<int>(rule.amount)
+                               : whole_number::toInt(value * rule.amount);
   }
   return value;
 }
@@ -229,7 +222,8 @@ int sharedBudgetTime(int levelId, const float* otherData) {
   for (int slotIndex = kFirstBudgetSlot; slotIndex <= levelId - 133; ++slotIndex) {
     used += otherData[slotIndex];
   }
-  return truncatedInt(kSharedBudgetSeconds - used);
+  return whole_number::toInt(kSharedBudgetSeconds -
+                             used);  // a large file or save value must not wrap round
 }
 
 constexpr int kMillisecondsPerSecond = 1000;

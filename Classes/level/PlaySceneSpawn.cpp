@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +12,7 @@
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/WholeNumber.h"
 
 float time_temp = 0.f;
 
@@ -114,7 +114,7 @@ int PlayScene::spawnKindForDraw(const int thresholds[5], int draw) {
 int PlayScene::lifeHitsForDraw(int from, int to, long draw) {
   const long span = static_cast<long>(to) - from + 1;
   if (span == 0) return from;
-  return static_cast<int>(std::clamp<long long>(from + draw % span, INT_MIN, INT_MAX));
+  return whole_number::toInt(static_cast<double>(from + draw % span));
 }
 
 void PlayScene::spawnKindThresholds(int thresholds[5]) const {
@@ -130,9 +130,7 @@ void PlayScene::spawnKindThresholds(int thresholds[5]) const {
   }
   const int* s = levelSettings;
   // In 64 bits and held at the int limits: the chances come from the level file.
-  auto held = [](long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-  };
+  auto held = [](long long value) { return whole_number::toInt(static_cast<double>(value)); };
   int a[6] = {};
   a[1] = closed[1] ? 0 : s[LevelSlot::mummyChance];
   a[2] = closed[2] ? 0 : held(static_cast<long long>(s[LevelSlot::frozenChance]) + a[1]);

@@ -3,10 +3,8 @@
 
 #include "play/PlayScene.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <new>
 
 #include "engine/core/Clock.h"
@@ -20,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "hub/ChooiseScene.h"
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 using engine::Vec2;
 
@@ -248,11 +247,8 @@ void PlayScene::resetAttemptState() {
 
   const float shakeLevel = MyGameData::MyDate_otherData[kShakeUpgradeSlot];
   // A saved level too large for a whole number gives as many bombs as one holds.
-  constexpr double kMostBombs = std::numeric_limits<int>::max();
   shakeBombsLeft =
-      shakeLevel > 1.f
-          ? static_cast<int>(std::min(static_cast<double>(shakeLevel) - 1.0, kMostBombs))
-          : 0;
+      shakeLevel > 1.f ? whole_number::toInt(static_cast<double>(shakeLevel) - 1.0) : 0;
 
   guideWaitTime = guideShowTime = 0.f;
   gameGuideId = -1;

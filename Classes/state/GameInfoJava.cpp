@@ -7,7 +7,7 @@
 #include "platform/JavaBridge.h"
 #include "state/GameInfo.h"
 #include "state/MyGameData.h"
-#include "state/SavedNumber.h"
+#include "state/WholeNumber.h"
 
 namespace {
 
@@ -67,14 +67,14 @@ void GameInfo::ResRead() { MyGameData::readMyGameDataFile(); }
 int GameInfo::secondsUntilLivesFull() {
   const MyGameData::LivesSnapshot s = MyGameData::livesSnapshot();
   const float maxLives = s.maxLivesLevel > 1 ? s.maxLivesLevel + 6 : 7;
-  const int missing = saved_number::toInt(maxLives - s.lives);
+  const int missing = whole_number::toInt(maxLives - s.lives);
   const float period =
       s.lifeRecoveryLevel > 1 ? (20 - 5 * (s.lifeRecoveryLevel - 1)) * 60 : 1200.0f;
   int seconds = 0;
   if (missing > 1) {
-    seconds = saved_number::toInt((missing - 1) * period + s.secondsToNextLife);
+    seconds = whole_number::toInt((missing - 1) * period + s.secondsToNextLife);
   } else if (missing == 1) {
-    seconds = saved_number::toInt(s.secondsToNextLife);
+    seconds = whole_number::toInt(s.secondsToNextLife);
   }
   return seconds;
 }

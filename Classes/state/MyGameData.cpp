@@ -14,7 +14,7 @@
 #include "engine/io/Value.h"
 #include "platform/KTPlay.h"
 #include "state/GameInfo.h"
-#include "state/SavedNumber.h"
+#include "state/WholeNumber.h"
 
 float MyGameData::MyDate_otherData[MyGameData::kOtherDataSize];
 int MyGameData::MyDate_levelScore[MyGameData::kLevelScoreSize];
@@ -159,8 +159,8 @@ void reportScores() {
   const long long starsScore = stars * 1000LL + chapter * 100 + level;
   const float tactics = MyGameData::MyDate_otherData[MyGameData::kSlotTacticsBest];
   const float survival = MyGameData::MyDate_otherData[MyGameData::kSlotSurvivalBest];
-  const long long tacticsBest = saved_number::toInt64(tactics);
-  const long long survivalBest = saved_number::toInt64(survival);
+  const long long tacticsBest = whole_number::toInt64(tactics);
+  const long long survivalBest = whole_number::toInt64(survival);
   if (jbs == 0 && KTAccountManagerC::isLoggedIn()) {
     KTLeaderboardC::reportScore(starsScore, "KtPlayList", "scoreTag",
                                 MyGameData::reportScoreCallback);
@@ -171,8 +171,8 @@ void reportScores() {
   }
 
   engine::log("上传gamecenter排行榜  第 %d  章   第 %d  关    分数 ：%d", chapter, level, stars);
-  MyGameData::openGameCenterData(stars, saved_number::toInt(tactics),
-                                 saved_number::toInt(survival));
+  MyGameData::openGameCenterData(stars, whole_number::toInt(tactics),
+                                 whole_number::toInt(survival));
   GameInfo::setTalkData1(firstLevelBelowZero());
 }
 
@@ -183,12 +183,12 @@ void reportScores() {
 int MyGameData::maxLives() {
   const float level = MyDate_otherData[kSlotMaxLivesLevel];
   if (!(level > 1)) return 7;
-  const int whole = saved_number::toInt(level);
+  const int whole = whole_number::toInt(level);
   return whole > INT_MAX - 6 ? INT_MAX : whole + 6;
 }
 
 int MyGameData::lifeRecoveryPeriod() {
-  const int level = saved_number::toInt(MyDate_otherData[kSlotLifeRecoveryLevel]);
+  const int level = whole_number::toInt(MyDate_otherData[kSlotLifeRecoveryLevel]);
   if (level <= 0) return kRecoveryPeriods[0];
   if (level >= 4) return kRecoveryPeriods[4];
   return kRecoveryPeriods[level];
@@ -294,7 +294,7 @@ void MyGameData::offlineLifeRefill() {
     if (savedDate == today) {
       const float nowSeconds = now.tm_hour * 3600.0f + now.tm_min * 60.0f + now.tm_sec;
       const float savedSeconds = saved[3] * 3600 + saved[4] * 60 + saved[5];
-      elapsed = saved_number::toInt(nowSeconds - savedSeconds);
+      elapsed = whole_number::toInt(nowSeconds - savedSeconds);
     }
     // A clock that went back (earlier time, or a saved date after today) gives nothing.
     if (elapsed < 0) elapsed = 0;

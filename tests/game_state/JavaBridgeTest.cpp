@@ -37,6 +37,22 @@ class JavaActivityBridge : public GameStateFixture {
     GameStateFixture::TearDown();
   }
   static const char* activity() { return GameInfo::kActivityClass; }
+
+  /// The delay the lives-full notification is pushed with for these saved
+  /// lives values; -1 unless exactly one push was made.
+  static int pushedDelay(float lives, float secondsToNext, float recoveryLevel,
+                         float maxLivesLevel) {
+    JavaBridge::clearCalls();
+    float* other = MyGameData::MyDate_otherData;
+    other[6] = lives;
+    other[7] = secondsToNext;
+    other[8] = recoveryLevel;
+    other[9] = maxLivesLevel;
+    MyGameData::publishLivesSnapshot();
+    activity_natives::addAndroidPush();
+    const auto calls = callsOf("setUmLoactionPush");
+    return calls.size() == 1 ? std::get<int>(calls[0].args.at(0)) : -1;
+  }
 };
 
 TEST_F(JavaActivityBridge, OnlineParametersAboveTenReadAsZero) {
@@ -98,17 +114,8 @@ TEST_F(JavaActivityBridge, LivesFullNotificationDelay) {
   };
   JavaBridge::setConstant(activity(), "setUmLoactionPush", "(I)V", false);
   for (const Case& c : cases) {
-    JavaBridge::clearCalls();
-    float* other = MyGameData::MyDate_otherData;
-    other[6] = c.lives;
-    other[7] = c.secondsToNext;
-    other[8] = c.recoveryLevel;
-    other[9] = c.maxLivesLevel;
-    MyGameData::publishLivesSnapshot();
-    activity_natives::addAndroidPush();
-    const auto calls = callsOf("setUmLoactionPush");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(std::get<int>(calls[0].args.at(0)), c.pushedIn) << c.lives << "/" << c.secondsToNext;
+    EXPECT_EQ(pushedDelay(c.lives, c.secondsToNext, c.recoveryLevel, c.maxLivesLevel), c.pushedIn)
+        << c.lives << "/" << c.secondsToNext;
   }
 }
 
@@ -127,17 +134,8 @@ TEST_F(JavaActivityBridge, NotificationDelayTooLongForAWholeNumberIsTheLongest) 
   };
   JavaBridge::setConstant(activity(), "setUmLoactionPush", "(I)V", false);
   for (const Case& c : cases) {
-    JavaBridge::clearCalls();
-    float* other = MyGameData::MyDate_otherData;
-    other[6] = c.lives;
-    other[7] = c.secondsToNext;
-    other[8] = 0;
-    other[9] = 0;
-    MyGameData::publishLivesSnapshot();
-    activity_natives::addAndroidPush();
-    const auto calls = callsOf("setUmLoactionPush");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(std::get<int>(calls[0].args.at(0)), c.pushedIn) << c.lives << "/" << c.secondsToNext;
+    EXPECT_EQ(pushedDelay(c.lives, c.secondsToNext, 0, 0), c.pushedIn)
+        << c.lives << "/" << c.secondsToNext;
   }
 }
 

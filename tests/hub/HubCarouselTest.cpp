@@ -168,12 +168,8 @@ TEST_F(HubTest, ATapThatUnlocksOrOpensTheDialogLeavesTheRowAtRest) {
     ChooiseScene* hub = openHub();
     wait(0.6f);
     // A tap whose finger slid 6 points: still a tap, and the row followed it.
-    touch(engine::TouchPhase::Began, 320.f, 650.f);
+    drag(320.f, 326.f, 650.f, 1);
     frames(1);
-    touch(engine::TouchPhase::Moved, 326.f, 650.f);
-    frames(1);
-    touch(engine::TouchPhase::Ended, 326.f, 650.f);
-    frames(2);
     if (hub->sixViewId != -1) {
       wait(0.4f);
       tap(320.f - 270.f + 500.f, 450.f - 190.f + 334.f);  // the dialog's close button

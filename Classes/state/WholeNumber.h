@@ -1,12 +1,13 @@
 #pragma once
-// Whole numbers out of the saved float slots. The save file is outside input:
-// a slot may hold NaN, an infinity or a value no integer can hold, and a plain
-// conversion of those is undefined; these saturate instead (NaN reads 0).
+// Whole numbers out of outside input: the saved float slots, level-file
+// values and what is computed from them may be NaN, an infinity or a value no
+// integer can hold, and a plain conversion of those is undefined (or wraps
+// round); these saturate instead (NaN reads 0, a fraction is dropped).
 
 #include <climits>
 #include <cmath>
 
-namespace saved_number {
+namespace whole_number {
 
 inline int toInt(double v) {
   if (std::isnan(v)) return 0;
@@ -23,4 +24,4 @@ inline long long toInt64(double v) {
   return static_cast<long long>(v);
 }
 
-}  // namespace saved_number
+}  // namespace whole_number
