@@ -30,7 +30,15 @@ bool CircleMoveAct::initCircle(float duration, const engine::Vec2& centre, float
   speed_ = speed;
   const double interval = engine::Director::getInstance()->getAnimationInterval();
   step_ = static_cast<float>(kTurn / (duration / interval));
-  counter_ = startDegrees * kRadiansPerDegree / step_;
+  if (std::isfinite(step_) && step_ != 0) {
+    counter_ = startDegrees * kRadiansPerDegree / step_;
+  } else {
+    // No time to turn in: the increment would be infinite and the angle NaN,
+    // so the node keeps its start angle instead.
+    step_ = 0;
+    counter_ = 0;
+    heldAngle_ = startDegrees * kRadiansPerDegree;
+  }
   // Any other speed picks its direction once, by the game's random source.
   clockwise_ = speed == kMenuSpeed || lrand48() % 101 <= 49;
   return true;
@@ -38,7 +46,7 @@ bool CircleMoveAct::initCircle(float duration, const engine::Vec2& centre, float
 
 void CircleMoveAct::update(float /*progress*/) {
   if (!node_) return;
-  const double angle = step_ * counter_;
+  const double angle = step_ != 0 ? step_ * counter_ : heldAngle_;
   node_->setPosition(static_cast<float>(centre_.x + radius_ * std::sin(angle)),
                      static_cast<float>(centre_.y + radius_ * std::cos(angle)));
   counter_ += clockwise_ ? speed_ : -speed_;

@@ -15,7 +15,8 @@ class CircleMoveAct : public engine::ActionInterval {
  public:
   /// `node` is moved (not retained; none moves nothing); the first step puts it
   /// at `startDegrees` (0 straight above the centre, growing clockwise). One
-  /// turn takes `duration` seconds at the nominal frame rate when `speed` is 1.
+  /// turn takes `duration` seconds at the nominal frame rate when `speed` is 1;
+  /// with no duration to turn in the node stays at `startDegrees`.
   static CircleMoveAct* create(float duration, const engine::Vec2& centre, float radius,
                                engine::Node* node, float startDegrees, float speed);
 
@@ -40,4 +41,5 @@ class CircleMoveAct : public engine::ActionInterval {
   engine::Node* node_ = nullptr;
   float speed_ = 0.f;
   bool clockwise_ = true;
+  float heldAngle_ = 0.f;  // radians, for an orbit with no time to turn in
 };

@@ -96,6 +96,29 @@ TEST_F(MotionActions, SpeedZeroHoldsTheNodeAtItsStart) {
   expectAt(engine::Vec2(400, 400));
 }
 
+TEST_F(MotionActions, AnOrbitWithNoTimeToTurnInHoldsItsStartInsteadOfGoingNowhere) {
+  // No duration (or one so short that a turn per step overflows) gives no
+  // usable increment: the node must stay on the circle, not at NaN.
+  const struct {
+    float duration;
+    float degrees;
+    engine::Vec2 at;
+  } cases[] = {
+      {0, 0, engine::Vec2(300, 500)},
+      {0, 90, engine::Vec2(400, 400)},
+      {1e-40f, 180, engine::Vec2(300, 300)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    runner_->stopAllActions();
+    runner_->runAction(engine::RepeatForever::create(
+        CircleMoveAct::create(c.duration, kCentre, kRadius, mover_, c.degrees, 0.2f)));
+    frames(3);
+    ASSERT_FALSE(std::isnan(mover_->getPositionX()) || std::isnan(mover_->getPositionY()));
+    expectAt(c.at);
+  }
+}
+
 TEST_F(MotionActions, WithoutANodeTheOrbitMovesNothing) {
   runner_->setPosition(5, 6);
   runner_->runAction(engine::RepeatForever::create(
