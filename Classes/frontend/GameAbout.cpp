@@ -44,8 +44,13 @@ const PanelLine kPanelLines[] = {
 constexpr float kRightsY = -150;
 const engine::Size kRightsBox(320, 500);
 
-/// A uniform draw in [0, 1) from the game's random source.
-float randomUnit() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+/// A uniform draw in [0, 1) from the game's random source. The source's top
+/// values round up to 1 as floats; they are kept just below it, or a draw
+/// would name a fifth balloon picture and a place past the last lane.
+float randomUnit() {
+  constexpr float kBelowOne = 0x1.fffffep-1f;
+  return std::min(static_cast<float>(lrand48()) / 2147483648.0f, kBelowOne);
+}
 
 std::string numbered(const char* format, int n) {
   char name[64];

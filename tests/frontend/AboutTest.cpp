@@ -88,6 +88,24 @@ TEST_F(About, ABalloonAtTheTopStartsAgainBelowWithAPictureThatFollowsItsX) {
   EXPECT_EQ(restartPictures, std::vector<std::string>{picture});
 }
 
+TEST_F(About, TheSourcesLargestValueStillNamesOneOfTheFourBalloons) {
+  // A source state whose next draw is 2^31 - 1, the largest lrand48 gives:
+  // the draw must stay below 1, so no fifth balloon picture is asked for.
+  unsigned short largestNext[3] = {0x1744, 0xb27b, 0x817b};
+  useLanguage("zh-Hans");
+  seed48(largestNext);
+  GameAbout* about = start();  // balloon 0's picture is the first draw
+  engine::Sprite* balloon = about->getBalloon(0);
+  balloon->setPositionY(1060 * GameInfo::get_yScale());
+  seed48(largestNext);
+  frames(1);  // its restart draws its place first
+  const int x = static_cast<int>(std::lround(balloon->getPositionX() / GameInfo::get_xScale()));
+  EXPECT_LE(x, 589);
+  for (const std::string& name : engine::FileUtils::getInstance()->missingFiles()) {
+    EXPECT_EQ(name.find("balloon4"), std::string::npos) << name;
+  }
+}
+
 TEST_F(About, ALongFrameMovesTheBalloonsAsATenthOfASecond) {
   useLanguage("zh-Hans");
   GameAbout* about = start();
