@@ -156,13 +156,17 @@ void GameInfo::getWXshareIndex(engine::Node* scene) {
 }
 
 // Real elapsed time between the stamp and now, so month and year boundaries
-// and a clock that went back give neither a free share nor an over-long wait.
+// give no free share. A clock set back by less than a day still waits a whole
+// day; a stamp a day or more ahead of the clock (the clock was set back, or was
+// ahead when the share was stamped) says nothing about the last day and does
+// not block, or the share would stay refused until the clock caught up.
 int GameInfo::isTimeOut() {
   long long stamp = 0;
   if (!shareStampSeconds(&stamp)) return 0;
   const std::tm now = engine::Clock::localNow();
   const long long nowSeconds = calendarSeconds(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday,
                                                now.tm_hour, now.tm_min, now.tm_sec);
+  if (stamp - nowSeconds >= kShareCooldown) return 0;
   const long long left = kShareCooldown - (nowSeconds - stamp);
   return static_cast<int>(std::clamp(left, 0LL, kShareCooldown));
 }

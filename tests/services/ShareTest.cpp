@@ -44,8 +44,13 @@ TEST_F(Share, CooldownIsTheRealTimeLeftOfADayClampedToADay) {
       {"2026-02-01 01:00:00", {2026, 1, 31, 22, 0, 0}, 75600},   // across a month
       {"2027-01-01 00:30:00", {2026, 12, 31, 23, 0, 0}, 81000},  // across a year
       {"2026-12-20 21:00:00", {2026, 12, 20, 22, 0, 0}, 86400},  // the clock went back
-      {"2026-11-20 21:00:00", {2026, 12, 20, 22, 0, 0}, 86400},
-      {"2026-12-20 23:00:00", {0, 0, 0, 0, 0, 0}, 0},  // never shared
+      {"2026-12-19 22:00:01", {2026, 12, 20, 22, 0, 0}, 86400},  // back by less than a day
+      // A clock a day or more behind the stamp cannot say how long ago the
+      // share was, and must not hold the share back until it catches up.
+      {"2026-12-19 22:00:00", {2026, 12, 20, 22, 0, 0}, 0},
+      {"2026-11-20 21:00:00", {2026, 12, 20, 22, 0, 0}, 0},
+      {"2025-12-20 23:00:00", {2026, 12, 20, 22, 0, 0}, 0},  // stamped with a clock a year ahead
+      {"2026-12-20 23:00:00", {0, 0, 0, 0, 0, 0}, 0},        // never shared
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(engine::Clock::setFixed(c.now));
