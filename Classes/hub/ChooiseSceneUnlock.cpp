@@ -177,7 +177,8 @@ void ChooiseScene::onTimerSixView(float) {
     const UnlockOffer* offer = offerFor(sixViewId);
     float& diamonds = MyGameData::MyDate_otherData[kDiamondSlot];
     const bool chapterOnSale = sixViewId != 0 || (sceneIndex >= 1 && sceneIndex < kChapters);
-    if (offer == nullptr || !chapterOnSale || diamonds < static_cast<float>(offer->price)) {
+    // Written as "not at least the price" so that a damaged save's NaN pays nothing.
+    if (offer == nullptr || !chapterOnSale || !(diamonds >= static_cast<float>(offer->price))) {
       resetGameKeys();
       return;
     }
