@@ -2,6 +2,8 @@
 // pages, the chapter gates, the page marker, the shop and mode buttons with
 // their locks, the chapter labels and the first-time pointing hand.
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "engine/core/Actions.h"
@@ -85,23 +87,22 @@ std::string numbered(const char* format, int n) {
   return name;
 }
 
-}  // namespace
-
-int ChooiseScene::totalStars() {
-  int stars = 0;
-  for (int level = 0; level < MyGameData::kLevelCount; ++level) {
+/// Star marks of a damaged save may be any number: a sum stops at INT_MAX
+/// instead of wrapping round below the free-unlock thresholds.
+int starSum(int first, int count) {
+  long long stars = 0;
+  for (int level = first; level < first + count; ++level) {
     if (MyGameData::MyDate_levelLock[level] > 0) stars += MyGameData::MyDate_levelLock[level];
   }
-  return stars;
+  return static_cast<int>(std::min<long long>(stars, INT_MAX));
 }
 
+}  // namespace
+
+int ChooiseScene::totalStars() { return starSum(0, MyGameData::kLevelCount); }
+
 int ChooiseScene::chapterStars(int chapter) {
-  int stars = 0;
-  for (int i = 0; i < kLevelsPerChapter; ++i) {
-    const int value = MyGameData::MyDate_levelLock[chapter * kLevelsPerChapter + i];
-    if (value > 0) stars += value;
-  }
-  return stars;
+  return starSum(chapter * kLevelsPerChapter, kLevelsPerChapter);
 }
 
 Vec2 ChooiseScene::pageRestPosition(int page, int front) {

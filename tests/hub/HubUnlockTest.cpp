@@ -2,6 +2,8 @@
 // diamonds in the unlock dialog; never a charge without the unlock.
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "hub/HubFixture.h"
 
@@ -128,4 +130,34 @@ TEST_F(HubTest, AnOpenModeWithLivesStartsItsLevel) {
   wait(2.f);
   EXPECT_EQ(SceneLevelId, 0) << "after a special mode the map opens";
   EXPECT_EQ(RunningHub(), nullptr);
+}
+
+TEST_F(HubTest, DiamondsThatAreNotANumberPayForNoChapter) {
+  MyGameData::MyDate_levelLock[40] = 0;
+  MyGameData::MyDate_otherData[1] = std::nanf("");  // a damaged save
+  sceneIndex = 2;
+  ChooiseScene* hub = openHub();
+  wait(0.6f);
+  tap(320.f, 650.f);
+  wait(0.4f);
+  tap(320.f - 270.f + 255.f, 450.f - 190.f + 60.f);  // the pay button
+  wait(3.f);
+  EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[28], 0.f);
+  EXPECT_NE(hub->sixViewId, -1) << "the dialog stays, as for too few diamonds";
+}
+
+TEST_F(HubTest, StarMarksBeyondAnyWholeNumberStillCountAsEnoughStars) {
+  // A damaged save: two star marks that no sum of ints can hold.
+  MyGameData::MyDate_levelLock[20] = INT_MAX;
+  MyGameData::MyDate_levelLock[21] = INT_MAX;
+  MyGameData::MyDate_levelLock[40] = 0;
+  sceneIndex = 2;
+  openHub();
+  wait(0.6f);
+  tap(320.f, 650.f);  // chapter 2's picture
+  wait(3.f);
+  EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[28], 1.f) << "chapter 1 holds over 50 stars";
+  tap(510.f, 150.f);  // the survival button
+  wait(3.f);
+  EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[35], 1.f) << "the game holds over 350 stars";
 }
