@@ -20,6 +20,7 @@
 #include "hub/HubLayout.h"
 #include "state/GameInfo.h"
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 int sceneId = 0;
 int SceneLevelId = 0;
@@ -194,7 +195,7 @@ void ChooiseScene::buildTopBar() {
   countdown->setPosition(48.f, 16.f);
   lifeTimeLabels.clear();
   lifeTimeLabels.pushBack(countdown);
-  lifeDigits = GameInfo::addNumberShow(SpriteList(), static_cast<int>(other[6]), 20.f, "expnum",
+  lifeDigits = GameInfo::addNumberShow(SpriteList(), whole_number::toInt(other[6]), 20.f, "expnum",
                                        titleIcon[0], kTopBarZ, Vec2(48.f, 48.f), 1.f, false);
 
   titleIcon[1] = addTopBarIcon(this, "titleicon1.png", 290.f);
@@ -207,17 +208,19 @@ void ChooiseScene::buildTopBar() {
   holder->addChild(expBarClip);
   expBarClip->addChild(engine::Sprite::create("titleicon4.png"));
   char percent[16];
-  std::snprintf(percent, sizeof percent, "%d%s", static_cast<int>(ratio * 100.f), "%");
+  std::snprintf(percent, sizeof percent, "%d%s", whole_number::toInt(ratio * 100.f), "%");
   addIconLabel(titleIcon[1], percent, kTopBarTextZ);
-  GameInfo::addNumberShow(emptyDigits, static_cast<int>(other[4]), 20.f, "expnum", titleIcon[1],
+  GameInfo::addNumberShow(emptyDigits, whole_number::toInt(other[4]), 20.f, "expnum", titleIcon[1],
                           kTopBarZ, Vec2(46.f, 45.f), 1.f, false);
 
-  // Balances print as plain decimals.
+  // Balances print as plain decimals; the saved floats of a damaged save may
+  // hold no whole number, so every count here saturates.
   titleIcon[2] = addTopBarIcon(this, "titleicon2.png", 410.f);
-  coinLabel = addIconLabel(titleIcon[2], std::to_string(static_cast<int>(other[0])), kTopBarTextZ);
+  coinLabel =
+      addIconLabel(titleIcon[2], std::to_string(whole_number::toInt64(other[0])), kTopBarTextZ);
   titleIcon[3] = addTopBarIcon(this, "titleicon3.png", 530.f);
   diamondLabel =
-      addIconLabel(titleIcon[3], std::to_string(static_cast<int>(other[1])), kTopBarTextZ);
+      addIconLabel(titleIcon[3], std::to_string(whole_number::toInt64(other[1])), kTopBarTextZ);
 
   backItem = engine::Sprite::create("backitem.png");
   backItem->setScale(GameInfo::get_minScale());

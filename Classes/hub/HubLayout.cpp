@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "state/GameInfo.h"
+#include "state/WholeNumber.h"
 
 namespace HubLayout {
 
@@ -12,7 +13,7 @@ engine::Vec2 designPoint(float x, float y) {
 }
 
 float experienceRatio(float experience, float playerLevel) {
-  const int need = static_cast<int>((playerLevel - 1.f) * 120.f + 300.f);
+  const int need = whole_number::toInt((playerLevel - 1.f) * 120.f + 300.f);
   if (need <= 0) return 0.f;
   return experience / static_cast<float>(need);
 }

@@ -132,3 +132,13 @@ TEST_F(HubTest, BalancesShowAsPlainDecimals) {
   EXPECT_EQ(hub->coinLabel->getString(), "12345");
   EXPECT_EQ(hub->diamondLabel->getString(), "7");
 }
+
+TEST_F(HubTest, AnExperienceBeyondAnyWholeNumberShowsTheLargestPercent) {
+  MyGameData::MyDate_otherData[3] = 1e12f;  // a damaged save
+  ChooiseScene* hub = openHub();
+  std::string percent;
+  for (engine::Node* child : hub->titleIcon[1]->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(child)) percent = label->getString();
+  }
+  EXPECT_EQ(percent, "2147483647%");
+}
