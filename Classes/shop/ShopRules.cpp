@@ -44,8 +44,11 @@ void stepDimFade(DimFade& fade) {
   if (fade.fadingOut) {
     fade.alpha -= kDimStepOut;
     if (fade.alpha <= 0) {
+      // A view closed before its layer was fully in: once clear, the layer
+      // stays clear instead of fading back in over the hub.
       fade.alpha = 0;
       fade.fadingOut = false;
+      fade.fadingIn = false;
     }
   }
 }

@@ -194,3 +194,19 @@ TEST_F(SecondaryViews, TheLivesViewAsksTheJavaSideForItsVideoAndShare) {
     wait(0.6f);
   }
 }
+
+TEST_F(SecondaryViews, AViewClosedWhileItsDimLayerFadesInLeavesTheHubClear) {
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  ASSERT_EQ(hub->secViewId, 0);
+  ASSERT_LT(hub->secDimAlpha, 185);  // still fading in
+  tapCode(0, "livesView");
+  wait(0.7f);
+  ASSERT_EQ(hub->secViewId, -1);
+  EXPECT_FALSE(hub->secDimFadeIn);
+  EXPECT_FALSE(hub->secDimFadeOut);
+  if (hub->secDimLayer != nullptr) {
+    EXPECT_EQ(hub->secDimLayer->getOpacity(), 0);
+  }
+  EXPECT_EQ(hub->secDimAlpha, 0);
+}
