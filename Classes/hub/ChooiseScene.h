@@ -398,6 +398,7 @@ class ChooiseScene : public engine::Layer {
   void shareForLives();
   void refreshLivesShareFaces();
   void refreshLivesView();
+  void refreshRefillPrice();
   void landRefillHeart(engine::Node* heart, bool last);
   void removeLivesPanel();
   void removeLivesVideoCard();

@@ -153,6 +153,9 @@ void ChooiseScene::removeLivesVideoCard() {
 
 void ChooiseScene::refillLives() {
   using namespace shop::kit;
+  // A reward may have added lives since the last refresh: the price is that
+  // of the lives missing now, the same ones the hearts bring.
+  refreshRefillPrice();
   if (livesBuyAllowed) {
     play(kTapSound);
     GameInfo::runJellyAction(livesBuyButton, 1);

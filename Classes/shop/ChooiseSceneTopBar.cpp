@@ -52,12 +52,16 @@ void ChooiseScene::updateLabelRun(float dt) {
   refreshLivesView();
 }
 
-void ChooiseScene::refreshLivesView() {
+void ChooiseScene::refreshRefillPrice() {
   livesRefillPrice = shop::refillPrice(otherData(MyGameData::kSlotLives), MyGameData::maxLives());
+  livesBuyAllowed = shop::refillAllowed(livesRefillPrice, otherData(MyGameData::kSlotDiamonds));
+}
+
+void ChooiseScene::refreshLivesView() {
+  refreshRefillPrice();
   const std::string price = std::to_string(livesRefillPrice);
   if (livesPriceLabel != nullptr) livesPriceLabel->setString(price);
   if (livesPriceLabelGrey != nullptr) livesPriceLabelGrey->setString(price);
-  livesBuyAllowed = shop::refillAllowed(livesRefillPrice, otherData(MyGameData::kSlotDiamonds));
   if (livesBuyButton != nullptr) livesBuyButton->setVisible(livesBuyAllowed);
   if (livesBuyButtonGrey != nullptr) livesBuyButtonGrey->setVisible(!livesBuyAllowed);
   if (livesPanel != nullptr) {

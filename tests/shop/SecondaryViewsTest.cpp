@@ -195,6 +195,33 @@ TEST_F(SecondaryViews, TheLivesViewAsksTheJavaSideForItsVideoAndShare) {
   }
 }
 
+TEST_F(SecondaryViews, ARefillPaysOnlyForTheLivesStillMissingWhenItIsCarriedOut) {
+  struct Case {
+    float livesAtTap;  // a reward credited in the frame the refill is carried out
+    float diamondsLeft;
+  };
+  for (const Case& c : {Case{6, 90}, Case{7, 100}}) {
+    other(kLives) = 5;
+    other(kDiamonds) = 100;
+    other(kNextLife) = 1000;
+    ChooiseScene* hub = openHub();
+    tapCode(kLivesTile);
+    wait(0.3f);
+    ASSERT_EQ(hub->livesRefillPrice, 20);
+    engine::Vec2 refill;
+    ASSERT_TRUE(rowCentre(1, &refill, "livesView"));
+    touch(engine::TouchPhase::Began, refill);
+    frames(1);
+    other(kLives) = c.livesAtTap;
+    touch(engine::TouchPhase::Ended, refill);
+    frames(1);
+    EXPECT_EQ(other(kDiamonds), c.diamondsLeft) << c.livesAtTap;
+    wait(1.2f);
+    EXPECT_EQ(other(kLives), 7) << c.livesAtTap;
+    EXPECT_EQ(hub->gamekey[1], -1) << c.livesAtTap;
+  }
+}
+
 TEST_F(SecondaryViews, AViewClosedWhileItsDimLayerFadesInLeavesTheHubClear) {
   ChooiseScene* hub = openHub();
   tapCode(kLivesTile);
