@@ -16,6 +16,7 @@
 #include "state/GameInfo.h"
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 int chooisePoolId[4] = {0, 1, 2, 3};
 
@@ -164,8 +165,8 @@ void ChooiseScene::buildLevelStartObjectives() {
   const bool china = GameInfo::getIsChina();
   const bool tactics = GameChooiseMode == 0;
   const int best =
-      static_cast<int>(MyGameData::MyDate_otherData[tactics ? MyGameData::kSlotTacticsBest
-                                                            : MyGameData::kSlotSurvivalBest]);
+      whole_number::toInt(MyGameData::MyDate_otherData[tactics ? MyGameData::kSlotTacticsBest
+                                                               : MyGameData::kSlotSurvivalBest]);
   char text[96];
   if (tactics) {
     std::snprintf(text, sizeof text, china ? "最佳成绩 ：%d  步" : "Highest score ：%d  step",

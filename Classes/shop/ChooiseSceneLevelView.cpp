@@ -15,6 +15,7 @@
 #include "state/GameInfo.h"
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 namespace {
 constexpr int kShadeZ = 188;
@@ -67,7 +68,7 @@ void ChooiseScene::initLevelView() {
       engine::FadeTo::create(0.5f, 130), engine::FadeTo::create(0.5f, 255))));
   levelCloseButton = addChildAt(levelPanel, "boxsecclose.png", 517, 83);
 
-  const int whole = static_cast<int>(level);
+  const int whole = whole_number::toInt(level);
   char text[128];
   std::snprintf(text, sizeof text, LocalText::my_Text[kLevelLine].c_str(), whole);
   addLine(levelPanel, text, "Helvetica Bold", 223, 38);

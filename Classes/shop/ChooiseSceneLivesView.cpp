@@ -15,6 +15,7 @@
 #include "state/GameInfo.h"
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 namespace {
 constexpr int kViewZ = 201;
@@ -35,7 +36,7 @@ const engine::Color3B kBrown(104, 76, 64);
 float& lives() { return MyGameData::MyDate_otherData[MyGameData::kSlotLives]; }
 
 int missingLives() {
-  return static_cast<int>(static_cast<float>(MyGameData::maxLives()) - lives());
+  return whole_number::toInt(static_cast<float>(MyGameData::maxLives()) - lives());
 }
 
 bool livesFull() { return lives() >= static_cast<float>(MyGameData::maxLives()); }
@@ -64,8 +65,8 @@ void ChooiseScene::initLivesView() {
   livesCountdownLabel = addTtfLabel(livesPanel, " 1 : 1 ", "Arial", 25, 100, 170);
   livesCountdownLabel->setColor(kBrown);
   livesPanelDigits =
-      GameInfo::addNumberShow(livesPanelDigits, static_cast<int>(lives()), 20, "expnum", livesPanel,
-                              kPriceZ, engine::Vec2(100, 224), 1.3f, false);
+      GameInfo::addNumberShow(livesPanelDigits, whole_number::toInt(lives()), 20, "expnum",
+                              livesPanel, kPriceZ, engine::Vec2(100, 224), 1.3f, false);
   livesCloseButton = addChildAt(livesPanel, "boxsecclose.png", 500, 340);
   livesBuyButton = addChildAt(livesPanel, languagePicture("secaddlife2"), 380, 220);
   livesRefillPrice = 80;

@@ -9,6 +9,7 @@
 #include "state/GameInfo.h"
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 namespace {
 constexpr int kLivesView = 0;
@@ -34,7 +35,7 @@ void ChooiseScene::updateLabelRun(float dt) {
   }
   if (coinLabel != nullptr)
     coinLabel->setString(shop::plainDecimal(otherData(MyGameData::kSlotCoins)));
-  const int lives = static_cast<int>(otherData(MyGameData::kSlotLives));
+  const int lives = whole_number::toInt(otherData(MyGameData::kSlotLives));
   if (titleIcon[0] != nullptr) {
     lifeDigits = GameInfo::addNumberShow(lifeDigits, lives, kDigitSpacing, "expnum", titleIcon[0],
                                          kDigitZ, engine::Vec2(48, 48), 1, false);
@@ -66,7 +67,7 @@ void ChooiseScene::refreshLivesView() {
   if (livesBuyButtonGrey != nullptr) livesBuyButtonGrey->setVisible(!livesBuyAllowed);
   if (livesPanel != nullptr) {
     livesPanelDigits = GameInfo::addNumberShow(
-        livesPanelDigits, static_cast<int>(otherData(MyGameData::kSlotLives)), kDigitSpacing,
+        livesPanelDigits, whole_number::toInt(otherData(MyGameData::kSlotLives)), kDigitSpacing,
         "expnum", livesPanel, kDigitZ, engine::Vec2(100, 224), 1.3f, false);
   }
   if (livesCountdownLabel != nullptr) livesCountdownLabel->setString(lifeTimerText());

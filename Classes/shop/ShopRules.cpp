@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "state/MyGameData.h"
+#include "state/WholeNumber.h"
 
 namespace shop {
 
@@ -54,7 +55,7 @@ void stepDimFade(DimFade& fade) {
 }
 
 std::string countdownText(float secondsToNextLife) {
-  const int s = static_cast<int>(secondsToNextLife);
+  const int s = whole_number::toInt(secondsToNextLife);
   const int minutes = s / 60;
   const int seconds = s % 60;
   char text[32];
@@ -62,10 +63,10 @@ std::string countdownText(float secondsToNextLife) {
   return text;
 }
 
-std::string plainDecimal(float value) { return std::to_string(static_cast<long long>(value)); }
+std::string plainDecimal(float value) { return std::to_string(whole_number::toInt64(value)); }
 
 int refillPrice(float lives, int maxLives) {
-  const int price = static_cast<int>((static_cast<float>(maxLives) - lives) * kDiamondsPerLife);
+  const int price = whole_number::toInt((static_cast<float>(maxLives) - lives) * kDiamondsPerLife);
   return price > 0 ? price : 0;
 }
 
@@ -73,7 +74,9 @@ bool refillAllowed(int price, float diamondsHeld) {
   return price > 0 && static_cast<float>(price) <= diamondsHeld;
 }
 
-int experienceNeeded(float playerLevel) { return static_cast<int>((playerLevel - 1) * 120 + 300); }
+int experienceNeeded(float playerLevel) {
+  return whole_number::toInt((playerLevel - 1) * 120 + 300);
+}
 
 std::string shareCooldownText(int secondsLeft) {
   char text[96];
@@ -100,7 +103,7 @@ const std::array<LevelReward, kRewardLevels> kLevelRewards = {{
 }};
 
 int nextRewardLevel(float playerLevel) {
-  if (static_cast<int>(playerLevel) > 29) return -1;
+  if (whole_number::toInt(playerLevel) > 29) return -1;
   if (playerLevel < kLevelRewards[0].level) return kLevelRewards[0].level;
   // The pairs stop at the table's last entry: never read past it.
   for (int i = 0; i + 1 < kRewardLevels; ++i) {
@@ -112,7 +115,7 @@ int nextRewardLevel(float playerLevel) {
 }
 
 const LevelReward* nextReward(float playerLevel) {
-  if (static_cast<int>(playerLevel) > 29) return nullptr;
+  if (whole_number::toInt(playerLevel) > 29) return nullptr;
   for (const LevelReward& reward : kLevelRewards) {
     if (static_cast<float>(reward.level) > playerLevel) return &reward;
   }

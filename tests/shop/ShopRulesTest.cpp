@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <vector>
 
 #include "shop/ShopRules.h"
@@ -50,6 +52,21 @@ TEST(Balances, PrintAsPlainDecimals) {
   EXPECT_EQ(shop::plainDecimal(0), "0");
   EXPECT_EQ(shop::plainDecimal(1234567), "1234567");
   EXPECT_EQ(shop::plainDecimal(45.9f), "45");
+}
+
+// Values of a damaged save that no whole number holds read at the nearest
+// end (NaN as 0) instead of through an undefined conversion.
+TEST(DamagedSave, CountdownBalancesPriceAndNeedSaturate) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(shop::countdownText(inf), "35791394 : 07");
+  EXPECT_EQ(shop::countdownText(3e9f), "35791394 : 07");
+  EXPECT_EQ(shop::countdownText(nan), "00 : 00");
+  EXPECT_EQ(shop::plainDecimal(1e30f), "9223372036854775807");
+  EXPECT_EQ(shop::plainDecimal(-inf), "-9223372036854775808");
+  EXPECT_EQ(shop::refillPrice(-1e12f, 7), INT_MAX);
+  EXPECT_EQ(shop::refillPrice(nan, 7), 0);
+  EXPECT_EQ(shop::experienceNeeded(3e9f), INT_MAX);
 }
 
 TEST(Refill, TenDiamondsAMissingLifeAndBoughtOnlyWhenAffordableAndNeeded) {
