@@ -13,6 +13,7 @@
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/WholeNumber.h"
 
 using engine::Vec2;
 
@@ -103,7 +104,7 @@ void PlayScene::initFiveView() {
   addPicture(first, "playthreeback0.png", {0.f, 100.f});
   addPicture(first, GameInfo::getChangeName("playthreetitle0", true), {0.f, 120.f});
   addPicture(first, GameInfo::getChangeName("playthreelvl", true), {-30.f, -10.f});
-  GameInfo::addNumberShow({}, static_cast<int>(MyGameData::MyDate_otherData[Slot::playerLevel]),
+  GameInfo::addNumberShow({}, whole_number::toInt(MyGameData::MyDate_otherData[Slot::playerLevel]),
                           25.f, "playscore1_", first, 105, {70.f, -10.f}, 1.f, false);
 
   Sprite* second = levelUpPanels[1];

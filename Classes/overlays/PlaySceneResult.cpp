@@ -19,6 +19,7 @@
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/WholeNumber.h"
 
 using engine::Vec2;
 
@@ -173,7 +174,7 @@ void PlayScene::buildResultScreen() {
   } else {
     settleEndlessBests();
     const bool tactics = gameMode == kTactics;
-    const int best = static_cast<int>(
+    const int best = whole_number::toInt(
         MyGameData::MyDate_otherData[tactics ? kTacticsBestSlot : kSurvivalBestSlot]);
     const char* format = tactics ? (china ? "最佳成绩 ：%d  步" : "Highest score ：%d  step")
                                  : (china ? "最佳成绩 ：%d  秒" : "Highest score ：%d  Seconds");

@@ -12,6 +12,7 @@
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/WholeNumber.h"
 
 namespace {
 
@@ -72,9 +73,11 @@ int PlayScene::winBonus(int mode, int timeLimit, float timeUsed, int moveLimit, 
 int PlayScene::coinsForScore(int mode, int score, float playerLevel) {
   if (mode != kChapterLevels) return score / 500;
   const int base = std::min(score / 100, kBaseCoinCap);
+  // The player level comes from the save: a damaged one may be NaN or too
+  // large for the bonus to be a whole number, so both parts saturate.
   const int levelBonus =
-      static_cast<int>((playerLevel / 100.f) * static_cast<float>(score) / 100.f);
-  return base + levelBonus;
+      whole_number::toInt((playerLevel / 100.f) * static_cast<float>(score) / 100.f);
+  return whole_number::toInt(static_cast<double>(base) + static_cast<double>(levelBonus));
 }
 
 int PlayScene::starsForScore(int score, const int thresholds[3]) {
@@ -137,7 +140,7 @@ void PlayScene::settleWinFigures() {
   if (saved[Slot::experience] >= need) {
     saved[Slot::experience] -= need;
     saved[Slot::playerLevel] += 1.f;
-    levelUpRewardId = levelUpRewardFor(static_cast<int>(saved[Slot::playerLevel]));
+    levelUpRewardId = levelUpRewardFor(whole_number::toInt(saved[Slot::playerLevel]));
     initFiveView();
     MySoundHander::playSound("sound/secrect.mp3", 1.f, false);
     slideLevelUpPanels(670.f, [this] {

@@ -1,7 +1,11 @@
 // The win settlement: the arithmetic of the bonus, coins, stars and rewards,
 // and what a won level writes into the saved game.
 
+#include <climits>
+#include <limits>
+
 #include "OverlaysFixture.h"
+#include "engine/render/Label.h"
 
 namespace {
 
@@ -40,9 +44,14 @@ TEST(WinArithmetic, BonusForWhatIsLeft) {
 TEST(WinArithmetic, CoinsWonByTheScore) {
   const CoinCase cases[] = {
       {0, 123456, 10.f, 1123},  // the base is capped at 1000, the level bonus is not
-      {0, 999, 1.f, 9},        {0, 999, 50.f, 13},
+      {0, 999, 1.f, 9},
+      {0, 999, 50.f, 13},
       {1, 10000, 10.f, 20},  // endless: S / 500, no level bonus
       {2, 999, 30.f, 1},
+      // A damaged save's player level: the bonus saturates, NaN gives none.
+      {0, 100000, 1e9f, INT_MAX},
+      {0, 100000, std::numeric_limits<float>::quiet_NaN(), 1000},
+      {0, 100000, std::numeric_limits<float>::infinity(), INT_MAX},
   };
   for (const CoinCase& c : cases) {
     EXPECT_EQ(PlayScene::coinsForScore(c.mode, c.score, c.playerLevel), c.coins)
@@ -193,4 +202,43 @@ TEST_F(WinSettlementTest, ACountUpTapLandingAfterTheCountHasEndedDoesNotHoldLate
   scene_->gamekey[1] = 20000;                   // the touch-up of a tap begun while counting
   scene_->runResultScreen(1.f / 60.f);
   EXPECT_EQ(scene_->gamekey[1], -1);
+}
+
+namespace {
+
+/// Whether a label on the board reads `text`.
+bool boardHasText(const engine::Node& board, const std::string& text) {
+  for (const engine::Node* child : board.getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(child);
+    if (label != nullptr && label->getString() == text) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(WinSettlementTest, ADamagedSavesEndlessBestReadsAsTheLargestWholeNumber) {
+  struct Case {
+    int mode, slot;
+    const char* line;
+  };
+  const Case cases[] = {{1, 19, "Highest score ：2147483647  step"},
+                        {2, 20, "Highest score ：2147483647  Seconds"}};
+  for (const Case& c : cases) {
+    saved(c.slot) = 1e30f;
+    scene_->gameMode = c.mode;
+    win(-1, 0);
+    ASSERT_NE(scene_->winBoard, nullptr);
+    EXPECT_TRUE(boardHasText(*scene_->winBoard, c.line)) << c.line;
+  }
+}
+
+TEST_F(WinSettlementTest, ADamagedSavesPlayerLevelRaisesAPlainLevelUp) {
+  // Beyond any whole number: read as the largest one (the sanitizer run
+  // catches a plain conversion), which has no reward of its own.
+  saved(4) = 3e9f;
+  saved(3) = std::numeric_limits<float>::infinity();
+  win(3, 100);
+  EXPECT_EQ(scene_->levelUpRewardId, 0);
+  EXPECT_NE(scene_->levelUpPanels[0], nullptr);
 }
