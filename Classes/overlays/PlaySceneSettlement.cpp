@@ -62,11 +62,14 @@ constexpr std::array<LevelReward, 14> kLevelRewards = {{{2, 1},
 
 int PlayScene::winBonus(int mode, int timeLimit, float timeUsed, int moveLimit, int movesMade) {
   if (mode != kChapterLevels) return 0;
+  // The limits come from the level file: the bonus of an absurd one stops at
+  // the largest whole number instead of wrapping round to a negative score.
   if (timeLimit > 0) {
-    const int left = static_cast<int>(static_cast<float>(timeLimit) - timeUsed);
-    return left > 0 ? 100 * left : 0;
+    const int left = whole_number::toInt(static_cast<float>(timeLimit) - timeUsed);
+    return left > 0 ? whole_number::toInt(100.0 * left) : 0;
   }
-  if (moveLimit > 0 && moveLimit - movesMade > 0) return 1000 * (moveLimit - movesMade);
+  const long long movesLeft = static_cast<long long>(moveLimit) - movesMade;
+  if (moveLimit > 0 && movesLeft > 0) return whole_number::toInt(1000.0 * movesLeft);
   return 0;
 }
 
@@ -107,7 +110,7 @@ void PlayScene::settleWinFigures() {
   winMoves = taskStepNumber;
   winBestCombo = bestCombo;
   secWinNumber_3 = winBonus(gameMode, taskTitle[0], taskTime, taskTitle[1], taskStepNumber);
-  taskTitleAt[3] += secWinNumber_3;
+  taskTitleAt[3] = whole_number::toInt(static_cast<double>(taskTitleAt[3]) + secWinNumber_3);
   const int score = winScore();
   secWinNumber_5 = 0.f;
   secWinNumber_4 = coinsForScore(gameMode, score, saved[Slot::playerLevel]);

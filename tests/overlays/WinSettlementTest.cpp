@@ -32,6 +32,10 @@ TEST(WinArithmetic, BonusForWhatIsLeft) {
       {0, 100, 99.5f, 30, 10, 0},   // both limits: only the time counts
       {1, 100, 20.f, 30, 10, 0},    // tactics
       {2, 100, 20.f, 30, 10, 0},    // survival
+      // Limits of a damaged level file: the bonus stops at the largest score.
+      {0, 30000000, 0.f, 0, 0, INT_MAX},
+      {0, INT_MAX, 0.f, 0, 0, INT_MAX},
+      {0, 0, 0.f, 3000000, 0, INT_MAX},
   };
   for (const BonusCase& c : cases) {
     EXPECT_EQ(PlayScene::winBonus(c.mode, c.timeLimit, c.timeUsed, c.moveLimit, c.movesMade),
@@ -154,6 +158,16 @@ TEST_F(WinSettlementTest, PickupsAreCutAndCreditedAfterTheSave) {
   MyGameData::reSetData();
   MyGameData::readMyGameDataFile();
   EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[1], 0.f);
+}
+
+TEST_F(WinSettlementTest, AnAbsurdMoveLimitsBonusKeepsTheScoreAtTheLargestWholeNumber) {
+  scene_->taskTitle[0] = 0;
+  scene_->taskTitle[1] = 3000000;
+  scene_->taskStepNumber = 10;
+  win(3, 2500);
+  EXPECT_EQ(scene_->winScore(), INT_MAX);
+  EXPECT_EQ(MyGameData::MyDate_levelLock[3], 3);
+  EXPECT_GT(scene_->secWinNumber_4, 0);
 }
 
 TEST_F(WinSettlementTest, TheLastLevelsRecordTheirTime) {
