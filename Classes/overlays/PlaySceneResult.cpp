@@ -302,7 +302,8 @@ void PlayScene::runResultScreen(float dt) {
       const int level = levelId();
       int& record = MyGameData::MyDate_levelScore[level];
       if (secWinNumber_5 > static_cast<float>(record)) {
-        record = static_cast<int>(secWinNumber_5);
+        // A float count near the int limit may round past it: saturate.
+        record = whole_number::toInt(secWinNumber_5);
         if (newBestBadge != nullptr) newBestBadge->removeFromParentAndCleanup(true);
         newBestBadge =
             addPicture(winBoard, GameInfo::getChangeName("winstr", true), kBadgePoint, kBadgeZ);
@@ -373,7 +374,7 @@ void PlayScene::showNewStars(float value) {
 }
 
 void PlayScene::showCountUp(float value) {
-  const int shown = static_cast<int>(value);
+  const int shown = whole_number::toInt(value);
   if (gameMode == kChapterLevels) {
     winCountDigits = GameInfo::addNumberShow(winCountDigits, shown, kDigitSpacing, "playscore1_",
                                              winBoard, kDigitZ, {320.f, 645.f}, 1.f, false);

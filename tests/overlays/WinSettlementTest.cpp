@@ -168,6 +168,11 @@ TEST_F(WinSettlementTest, AnAbsurdMoveLimitsBonusKeepsTheScoreAtTheLargestWholeN
   EXPECT_EQ(scene_->winScore(), INT_MAX);
   EXPECT_EQ(MyGameData::MyDate_levelLock[3], 3);
   EXPECT_GT(scene_->secWinNumber_4, 0);
+  // The count-up ends on the same largest score and records it.
+  scene_->runResultScreen(1.f);
+  scene_->gamekey[1] = 20000;
+  scene_->runResultScreen(1.f / 60.f);
+  EXPECT_EQ(MyGameData::MyDate_levelScore[3], INT_MAX);
 }
 
 TEST_F(WinSettlementTest, TheLastLevelsRecordTheirTime) {
