@@ -13,6 +13,7 @@
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/RewardCredit.h"
 #include "state/WholeNumber.h"
 
 using engine::Vec2;
@@ -178,7 +179,10 @@ void PlayScene::handPoolUp(int reward) {
   const float cap = static_cast<float>(MyGameData::maxLives());
   if (saved[Slot::lives] < cap) saved[Slot::lives] = std::min(saved[Slot::lives] + 1.f, cap);
   if (const LevelUpReward* grant = rewardOf(reward)) {
-    if (grant->toolGranted >= 0) ++MyGameData::MyDate_poolNumber[grant->toolGranted];
+    // A damaged save's stock may already be at the int limit: it stays there.
+    if (grant->toolGranted >= 0) {
+      RewardCredit::addToCount(MyGameData::MyDate_poolNumber[grant->toolGranted], 1);
+    }
     // Rewards only raise: an upgrade already bought stays, an owned skin stays owned.
     if (grant->unlockSlot >= 0) {
       float& value = saved[grant->unlockSlot];

@@ -1,6 +1,8 @@
 // The pause, lose and continue menus and what their choices leave behind:
 // resume, restart with a life, a bought continue, the way back to the hub.
 
+#include <climits>
+
 #include "OverlaysFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -195,6 +197,9 @@ TEST_F(MenusTest, TheLevelUpRewardsOnlyRaise) {
   MyGameData::MyDate_otherData[6] = 8.f;
   scene_->handPoolUp(0);
   EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[6], 9.f);
+  MyGameData::MyDate_poolNumber[5] = INT_MAX;  // a damaged save's stock
+  scene_->handPoolUp(11);
+  EXPECT_EQ(MyGameData::MyDate_poolNumber[5], INT_MAX);
 }
 
 TEST_F(MenusTest, RewardZeroClosesAfterTwoTapsAndSaves) {
