@@ -313,9 +313,10 @@ void PlayScene::reopenMenuAfterLives(int origin) {
   if (origin == kFromPause) {
     // The board is live while the panel slides away: a pause, a tool or a
     // chain taken meanwhile keeps the frame, and a pause code handed to a
-    // view that ignores it would hold every later tap.
+    // view that ignores it would hold every later tap. A level won or lost
+    // meanwhile runs its end sequence, which takes no pause.
     const bool frameTaken = secMenuKind != -1 || threeViewId != -1 || fourId != -1 ||
-                            gamekey[0] != -1 || gamekey[1] != -1;
+                            gamekey[0] != -1 || gamekey[1] != -1 || levelWon || levelLost;
     if (frameTaken) return;
     gamekey[1] = ActionCode::kMenuOpen;
     pauseOpenTime = 0.f;

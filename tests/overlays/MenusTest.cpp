@@ -41,6 +41,34 @@ class MenusTest : public OverlaysTest {
     scene_->gamekey[1] = code;
     frames(n);
   }
+  void tapRow(HitTable::View view, int code) {
+    const auto row = rowWithCode(view, code);
+    ASSERT_TRUE(row.has_value()) << "no live row with code " << code;
+    tap(centreOf(*row));
+  }
+  /// With no life left: pause, restart, and close the lives panel that opens
+  /// instead; the panel is on its way out when this returns.
+  void closeLivesPanelOpenedByRestart() {
+    MyGameData::MyDate_otherData[6] = 0.f;
+    scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
+    scene_->createTask();
+    frames(30);
+    tap({320.f, 480.f});  // the objective card leaves
+    for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
+         ++guard) {
+      frames(1);
+    }
+    tapRow(HitTable::View::hud, 777);
+    frames(30);
+    ASSERT_EQ(scene_->secMenuKind, 0);
+    tapRow(HitTable::View::pause, 2);
+    for (int guard = 0; guard < 60 && scene_->fourId == -1; ++guard) frames(1);
+    ASSERT_EQ(scene_->fourId, 0);
+    frames(20);
+    tapRow(HitTable::View::lives, 0);
+    frames(2);
+    ASSERT_EQ(scene_->fourId, -1);
+  }
 };
 
 TEST_F(MenusTest, ABoughtContinueGivesBackAQuarterOfTheMovesOrAThirdOfTheTime) {
@@ -237,30 +265,7 @@ TEST_F(MenusTest, StartsOfTheSameLevelInARowAreCounted) {
 // slides away the board is live again, and the pause button may be pressed
 // before the panel's way back to the pause menu runs.
 TEST_F(MenusTest, PausingWhileTheLivesPanelLeavesKeepsThePauseMenuUsable) {
-  MyGameData::MyDate_otherData[6] = 0.f;
-  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
-  scene_->createTask();
-  frames(30);
-  tap({320.f, 480.f});  // the objective card leaves
-  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
-       ++guard) {
-    frames(1);
-  }
-  auto tapRow = [this](HitTable::View view, int code) {
-    const auto row = rowWithCode(view, code);
-    ASSERT_TRUE(row.has_value()) << "no live row with code " << code;
-    tap(centreOf(*row));
-  };
-  tapRow(HitTable::View::hud, 777);
-  frames(30);
-  ASSERT_EQ(scene_->secMenuKind, 0);
-  tapRow(HitTable::View::pause, 2);
-  for (int guard = 0; guard < 60 && scene_->fourId == -1; ++guard) frames(1);
-  ASSERT_EQ(scene_->fourId, 0);
-  frames(20);
-  tapRow(HitTable::View::lives, 0);
-  frames(2);
-  ASSERT_EQ(scene_->fourId, -1);  // the panel is on its way out
+  ASSERT_NO_FATAL_FAILURE(closeLivesPanelOpenedByRestart());
   tapRow(HitTable::View::hud, 777);
   frames(60);
 
@@ -270,4 +275,18 @@ TEST_F(MenusTest, PausingWhileTheLivesPanelLeavesKeepsThePauseMenuUsable) {
   tapRow(HitTable::View::pause, 1);  // resume still works
   for (int guard = 0; guard < 60 && scene_->secMenuKind != -1; ++guard) frames(1);
   EXPECT_EQ(scene_->secMenuKind, -1);
+}
+
+// The board runs on while the lives panel slides away: a level won meanwhile
+// keeps its end sequence, with no pause menu forced over it.
+TEST_F(MenusTest, ALevelWonWhileTheLivesPanelLeavesGoesOnToItsResultScreen) {
+  ASSERT_NO_FATAL_FAILURE(closeLivesPanelOpenedByRestart());
+  scene_->taskTitleAt[2] = 1000;  // the last candies counted while the panel leaves
+  frames(60);
+
+  ASSERT_TRUE(scene_->levelWon);
+  EXPECT_NE(scene_->secMenuKind, 0);
+  EXPECT_EQ(scene_->gamekey[1], -1);
+  for (int guard = 0; guard < 600 && scene_->secMenuKind != 1; ++guard) frames(1);
+  EXPECT_EQ(scene_->secMenuKind, 1);
 }
