@@ -368,7 +368,10 @@ void PlayScene::sendHintGift(int tool, bool setWait, bool lockInput) {
     handlePoolNumberChange();
     if (icon != nullptr) icon->runAction(engine::Blink::create(0.5f, 3));
     if (setWait) guideWaitTime = 1.f;
-    if (lockInput) gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
+    // The lock waits for the tool's next hint, which only the play loop shows:
+    // a menu or popup opened while the gift flew keeps its input.
+    const bool overlayOpen = secMenuKind != -1 || threeViewId != -1 || fourId != -1;
+    if (lockInput && !overlayOpen) gamekey[0] = gamekey[1] = ActionCode::kInputLocked;
   };
   engine::Sprite* picture = guideGiftIcon;
   guideGiftIcon = nullptr;

@@ -158,3 +158,62 @@ TEST_F(OverlaysTest, LiveRowsFollowThePrecedence) {
   EXPECT_EQ(rows[1].button, "pauseResumeButton");
   EXPECT_FLOAT_EQ(rows[1].rect.size.width, 218.f);
 }
+
+// The gloves' gift locks input for the gloves' next hint when it lands on its
+// icon, 0.2 s after the tap that dismissed the hint. A menu or popup opened
+// in that time stops the play loop that would show the hint, so it keeps its
+// input and can be closed.
+struct GiftFlightCase {
+  const char* name;
+  Vec2 opener;
+  View view;
+  int closeCode;
+  bool (*isOpen)(const PlayScene&);
+};
+
+class GiftFlightTest : public OverlaysTest, public ::testing::WithParamInterface<GiftFlightCase> {
+ protected:
+  static void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60.f);
+  }
+};
+
+TEST_P(GiftFlightTest, AViewOpenedWhileTheGiftFliesCanStillBeClosed) {
+  const GiftFlightCase& c = GetParam();
+  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
+  scene_->createTask();
+  frames(30);
+  tap({320.f, 480.f});  // the objective card leaves
+  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
+       ++guard) {
+    frames(1);
+  }
+  MyGameData::MyDate_poolNumber[0] = 0;
+  MyGameData::MyDate_poolNumber[1] = 0;
+  scene_->gameGuideId = 2000;
+  scene_->createMyGuide({320.f, 480.f}, {320.f, 600.f}, nullptr);
+  frames(100);  // the hint's input hold ends
+  ASSERT_EQ(scene_->gamekey[0], -1);
+  tap({600.f, 600.f});  // dismissed: the gloves fly to their icon
+  ASSERT_EQ(scene_->gameGuideId, -1);
+  tap(c.opener);
+  frames(40);  // opened, and the gift has landed
+  ASSERT_TRUE(c.isOpen(*scene_));
+  EXPECT_EQ(MyGameData::MyDate_poolNumber[0], 1);
+
+  const auto close = rowWithCode(c.view, c.closeCode);
+  ASSERT_TRUE(close.has_value()) << "input locked under the open view";
+  tap(centreOf(*close));
+  frames(60);
+  EXPECT_FALSE(c.isOpen(*scene_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GiftLock, GiftFlightTest,
+    ::testing::Values(GiftFlightCase{"PauseMenu", kPauseButton, View::pause, 1,
+                                     [](const PlayScene& s) { return s.secMenuKind != -1; }},
+                      GiftFlightCase{"BuyPopupOfTheEmptyPickaxe", toolIcon(1), View::popup, 103,
+                                     [](const PlayScene& s) { return s.threeViewId != -1; }}),
+    [](const ::testing::TestParamInfo<GiftFlightCase>& info) {
+      return std::string(info.param.name);
+    });
