@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/RenderFiles.h"
 
 namespace engine {
@@ -21,6 +22,68 @@ std::string lowerExtension(const std::string& path) {
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext;
+}
+
+// A growing memory stream for SDL's encoders. They ignore failed writes to a
+// file (a full disk still reads as saved), so the picture is encoded here and
+// written in one go by AtomicFile, which reports every failure.
+std::string& bytesOf(SDL_RWops* stream) {
+  return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+Sint64& positionOf(SDL_RWops* stream) {
+  return *static_cast<Sint64*>(stream->hidden.unknown.data2);
+}
+
+Sint64 encodedSize(SDL_RWops* stream) { return static_cast<Sint64>(bytesOf(stream).size()); }
+
+Sint64 encodedSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+  const Sint64 base = whence == RW_SEEK_SET   ? 0
+                      : whence == RW_SEEK_CUR ? positionOf(stream)
+                                              : encodedSize(stream);
+  if (base + offset < 0) return SDL_SetError("seek before the start of the picture");
+  return positionOf(stream) = base + offset;
+}
+
+size_t encodedRead(SDL_RWops* /*stream*/, void* /*to*/, size_t /*size*/, size_t /*count*/) {
+  return 0;
+}
+
+size_t encodedWrite(SDL_RWops* stream, const void* from, size_t size, size_t count) {
+  std::string& bytes = bytesOf(stream);
+  const size_t at = static_cast<size_t>(positionOf(stream));
+  const size_t length = size * count;
+  if (bytes.size() < at + length) bytes.resize(at + length);
+  std::memcpy(bytes.data() + at, from, length);
+  positionOf(stream) += static_cast<Sint64>(length);
+  return count;
+}
+
+int encodedClose(SDL_RWops* /*stream*/) { return 0; }
+
+// Encodes the surface in the format the extension names; false when the
+// extension names none or the encoder fails.
+bool encode(SDL_Surface* surface, const std::string& ext, std::string* bytes) {
+  Sint64 position = 0;
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return false;
+  stream->size = encodedSize;
+  stream->seek = encodedSeek;
+  stream->read = encodedRead;
+  stream->write = encodedWrite;
+  stream->close = encodedClose;
+  stream->hidden.unknown.data1 = bytes;
+  stream->hidden.unknown.data2 = &position;
+  int result = -1;
+  if (ext == "png") {
+    result = IMG_SavePNG_RW(surface, stream, 0);
+  } else if (ext == "jpg" || ext == "jpeg") {
+    result = IMG_SaveJPG_RW(surface, stream, 0, 90);
+  } else if (ext == "bmp") {
+    result = SDL_SaveBMP_RW(surface, stream, 0);
+  }
+  SDL_FreeRW(stream);
+  return result == 0;
 }
 
 }  // namespace
@@ -152,19 +215,20 @@ bool Image::saveToFile(const std::string& path, bool keepAlpha) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
-  int result = -1;
-  if (ext == "png") {
-    result = IMG_SavePNG(surface, path.c_str());
-  } else if (jpeg) {
-    result = IMG_SaveJPG(surface, path.c_str(), 90);
-  } else if (ext == "bmp") {
-    result = SDL_SaveBMP(surface, path.c_str());
-  } else {
-    log("image: unknown picture format for %s", path.c_str());
-  }
+  const bool known = ext == "png" || jpeg || ext == "bmp";
+  std::string bytes;
+  const bool encoded = known && encode(surface, ext, &bytes);
   SDL_FreeSurface(surface);
-  if (result != 0 && !ext.empty()) log("image: cannot save %s: %s", path.c_str(), SDL_GetError());
-  return result == 0;
+  if (!known) {
+    log("image: unknown picture format for %s", path.c_str());
+    return false;
+  }
+  if (!encoded) {
+    log("image: cannot save %s: %s", path.c_str(), SDL_GetError());
+    return false;
+  }
+  // AtomicFile logs its own failures; the old file stays whole.
+  return AtomicFile::write(path, bytes);
 }
 
 }  // namespace engine

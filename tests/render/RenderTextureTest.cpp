@@ -1,7 +1,11 @@
 // Render-to-texture: drawing a tree that is in no scene, reading it back,
 // saving it and the deferred call back; the grey-copy path the game uses.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/Scene.h"
 #include "engine/render/LayerColor.h"
@@ -15,6 +19,28 @@ namespace {
 using engine::Color4B;
 using engine::Image;
 using engine::RenderTexture;
+
+// While alive, this process may not write a file past `bytes` (as on a full
+// disk): such writes fail instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
 
 Color4B pixelAt(const Image& image, int x, int yFromTop) {
   const uint8_t* p = image.getData() + (static_cast<size_t>(yFromTop) * image.getWidth() + x) * 4;
@@ -80,6 +106,41 @@ TEST_F(RenderFixture, SavedPictureLandsInTheWritableFolderAndCallsBackNextFrame)
   }
   EXPECT_FALSE(target->saveToFile("../escape.png"));
   EXPECT_FALSE(target->saveToFile("no-format"));
+}
+
+TEST_F(RenderFixture, APictureThatCannotBeWrittenWholeIsNotSavedAndLeavesTheOldOne) {
+  engine::Director* director = engine::Director::getInstance();
+  director->runWithScene(engine::Scene::create());
+  // Noise does not compress: every format needs far more than the limit.
+  std::vector<uint8_t> noise(64 * 64 * 4);
+  std::mt19937 random(7);
+  for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random());
+  engine::Sprite* sprite =
+      engine::Sprite::createWithTexture(engine::Texture::createWithPixels(noise.data(), 64, 64));
+  sprite->setPosition(32, 32);
+  const engine::RefPtr<RenderTexture> target(RenderTexture::create(64, 64));
+  target->beginWithClear(0, 0, 0, 1);
+  target->visitNode(sprite);
+  target->end();
+
+  const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
+  for (const char* name : {"wxshareData.jpg", "shot.png", "shot.bmp"}) {
+    const std::string old = dir.write(std::string("writable/") + name, "the picture shared before");
+    bool calledBack = false;
+    bool saved = true;
+    {
+      const FileSizeLimit fullDisk(2048);
+      saved = target->saveToFile(name, true,
+                                 [&](RenderTexture*, const std::string&) { calledBack = true; });
+    }
+    director->mainLoop(1.f / 60);
+    EXPECT_FALSE(saved) << name;
+    EXPECT_FALSE(calledBack) << name;
+    EXPECT_TRUE(iotest::TempDir::read(old) == "the picture shared before") << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << name << ": no part-written file is left behind";
+    std::filesystem::remove(old);
+  }
 }
 
 TEST_F(RenderFixture, GreyCopyPathReadsASpritesPixelsThroughATarget) {
