@@ -132,9 +132,10 @@ void Director::leaveRunning(bool cleanup) {
 void Director::finishTransitionNow(TransitionScene* transition, Scene* incoming) {
   if (!transition || running_.get() != transition || stack_.empty()) return;
   RefPtr<Scene> keepIncoming(incoming);
+  // Running first: the transition's onExit then knows the incoming scene stays.
+  running_ = incoming;
   transition->onExit();
   transition->cleanup();
-  running_ = incoming;
   stack_.back() = incoming;  // releases the transition, and with it the outgoing scene
 }
 

@@ -81,8 +81,10 @@ void TransitionScene::onEnter() {
 
 void TransitionScene::onExit() {
   Scene::onExit();
-  // Replaced before it finished: the incoming scene leaves with it.
-  if (!finished_ && inScene_ && inScene_->isRunning()) {
+  // Replaced before it handed over (also in the frame finish() was called,
+  // when the scene change asked for first wins): the incoming scene leaves
+  // with it. After the hand-over the incoming scene is the running one.
+  if (inScene_ && inScene_->isRunning() && Director::getInstance()->getRunningScene() != inScene_) {
     inScene_->onExit();
     inScene_->cleanup();
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "CoreTestSupport.h"
 #include "engine/core/Actions.h"
@@ -114,6 +115,37 @@ TEST_F(Scenes, IncomingSceneEntersOnceAndRunsDuringTheTransition) {
   };
   EXPECT_LT(at("A.onExit"), at("B.onEnter"));
   EXPECT_LT(at("B.onEnter"), at("A.destroyed"));  // both are on screen while it fades
+}
+
+TEST_F(Scenes, ASceneReplacingATransitionInTheFrameItFinishesTakesTheIncomingSceneOffToo) {
+  const struct {
+    const char* kind;
+    float seconds;
+    std::function<Scene*(float, Scene*)> make;
+  } cases[] = {
+      {"cross-fade", 0.5f, [](float d, Scene* in) { return TransitionCrossFade::create(d, in); }},
+      {"fade", 1.f, [](float d, Scene* in) { return TransitionFade::create(d, in); }},
+  };
+  for (const auto& c : cases) {
+    director()->reset();
+    journal().clear();
+    director()->runWithScene(ProbeScene::create("A"));
+    const RefPtr<ProbeScene> incoming(ProbeScene::create("B"));
+    incoming->scheduleUpdate();
+    // Started before the transition's own action, so it steps first in the
+    // frame both end: the new scene is asked for before the hand-over.
+    incoming->runAction(Sequence::create(DelayTime::create(c.seconds), CallFunc::create([] {
+                                           director()->replaceScene(ProbeScene::create("C"));
+                                         })));
+    director()->replaceScene(c.make(c.seconds, incoming.get()));
+    frames(8);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "C") << c.kind;
+    EXPECT_FALSE(incoming->isRunning()) << c.kind;
+    EXPECT_EQ(linesStartingWith("B.onExit").size(), 1u) << c.kind;
+    const auto& j = journal();
+    const auto cEnters = std::find(j.begin(), j.end(), "C.onEnter");
+    EXPECT_EQ(std::count(cEnters, j.end(), "B.update"), 0) << c.kind << ": updated off stage";
+  }
 }
 
 /// The game's own transition: a subclass that swaps halfway without a cover.
