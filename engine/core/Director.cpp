@@ -156,6 +156,7 @@ void Director::mainLoop(float dt) {
   scheduler_->runFunctionsQueuedForMainThread();
   if (animating_) {
     dispatchQueuedInput();
+    scheduler_->holdNewWork();
     actionManager_->update(dt);
     scheduler_->update(dt);
     applySceneChanges();

@@ -56,7 +56,7 @@ void Scheduler::scheduleUpdate(Ref* target, Callback fn, bool paused) {
   entry->target = target;
   entry->state = stateFor(target, paused);
   entry->fn = std::move(fn);
-  entry->addedPhase = updating_ ? phase_ : 0;
+  entry->addedPhase = updating_ || holding_ ? phase_ : 0;
   updates_.push_back(std::move(entry));
 }
 
@@ -82,7 +82,7 @@ void Scheduler::schedule(Callback fn, Ref* target, float interval, unsigned repe
   entry->interval = std::max(0.f, interval);
   entry->due = first;
   entry->repeat = repeat;
-  entry->addedPhase = updating_ ? phase_ : 0;
+  entry->addedPhase = updating_ || holding_ ? phase_ : 0;
   timers_.push_back(std::move(entry));
 }
 
@@ -141,8 +141,14 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
   return it != targets_.end() && it->second.paused;
 }
 
-void Scheduler::update(float dt) {
+void Scheduler::holdNewWork() {
   ++phase_;
+  holding_ = true;
+}
+
+void Scheduler::update(float dt) {
+  if (!holding_) ++phase_;
+  holding_ = false;
   updating_ = true;
   runUpdates(dt);
   runTimers(dt);

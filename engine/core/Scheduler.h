@@ -4,7 +4,8 @@
 //
 // Frame step 4 runs, in this order, every per-frame update (in the order they
 // were scheduled) and then every due timer (in the order they were
-// scheduled). Entries added during step 4 first run in the next frame.
+// scheduled). Entries added during step 3 (by actions) or step 4 first run
+// in the next frame.
 // Removed entries never run again, even later in the same pass.
 
 #include <functional>
@@ -48,6 +49,8 @@ class Scheduler {
   void resumeTarget(Ref* target);
   bool isTargetPaused(const Ref* target) const;
 
+  /// Frame step 3 begins: entries added from now on first run in the next frame.
+  void holdNewWork();
   /// Frame step 4.
   void update(float dt);
 
@@ -75,6 +78,7 @@ class Scheduler {
   std::vector<std::unique_ptr<Entry>> timers_;
   unsigned phase_ = 1;
   bool updating_ = false;
+  bool holding_ = false;
   bool dirty_ = false;
 
   std::mutex queueMutex_;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -97,6 +98,43 @@ TEST_F(FrameOrder, WorkQueuedByQueuedWorkWaitsForTheNextFrame) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"first"}));
   frames(1);
   EXPECT_EQ(journal(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(FrameOrder, UpdatesAndTimersAddedByActionsOrTimersFirstRunInTheNextFrame) {
+  ProbeScene* a = ProbeScene::create("A");
+  Probe* node = Probe::create("n");
+  a->addChild(node);
+  director()->runWithScene(a);
+  frames(1);
+  // Adds a per-frame update, an every-frame timer, a one-off and a timer of
+  // two frames, all noted with the frame they run in.
+  int frame = 0;
+  const auto addWork = [node, &frame] {
+    node->scheduleUpdate();
+    node->schedule([&frame](float) { note("every " + std::to_string(frame)); }, 0.f, "every");
+    node->scheduleOnce([&frame](float) { note("once " + std::to_string(frame)); }, 0.f, "once");
+    node->schedule([&frame](float) { note("two " + std::to_string(frame)); }, 2 * kDt, "two");
+  };
+  const std::vector<std::string> fromFrame1 = {"n.update", "every 1", "once 1",   "n.update",
+                                               "every 2",  "two 2",   "n.update", "every 3"};
+  const std::vector<std::string> fromFrame2 = {"n.update", "every 2", "once 2",
+                                               "n.update", "every 3", "two 3"};
+  const struct {
+    const char* step;
+    std::function<void()> add;
+    const std::vector<std::string>& expected;
+  } cases[] = {
+      {"main-thread queue", [&] { director()->performOnMainThread(addWork); }, fromFrame1},
+      {"action", [&] { node->runAction(CallFunc::create(addWork)); }, fromFrame2},
+      {"timer", [&] { node->scheduleOnce([&](float) { addWork(); }, 0.f, "add"); }, fromFrame2},
+  };
+  for (const auto& c : cases) {
+    node->unscheduleAllCallbacks();
+    c.add();
+    journal().clear();
+    for (frame = 1; frame <= 3; ++frame) frames(1);
+    EXPECT_EQ(journal(), c.expected) << c.step;
+  }
 }
 
 TEST_F(FrameOrder, StoppedAnimationRunsOnlyTheQueueAndTheClockStillAdvances) {
