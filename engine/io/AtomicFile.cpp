@@ -50,7 +50,8 @@ bool syncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool AtomicFile::write(const std::string& path, std::string_view bytes) {
+bool AtomicFile::write(const std::string& path, std::string_view bytes, Durability durability) {
+  const bool flush = durability == Durability::survivesPowerCut;
   if (path.empty() || path.back() == '/') {
     log("file write failed: \"%s\" is not a file name", path.c_str());
     return false;
@@ -73,7 +74,7 @@ bool AtomicFile::write(const std::string& path, std::string_view bytes) {
   };
   if (::fchmod(fd, modeFor(path)) != 0) fail("chmod");
   if (!step && !writeAll(fd, bytes)) fail("write");
-  if (!step && ::fsync(fd) != 0) fail("fsync");
+  if (!step && flush && ::fsync(fd) != 0) fail("fsync");
   if (::close(fd) != 0 && !step) fail("close");
   if (!step && ::rename(name.data(), path.c_str()) != 0) fail("rename");
   if (step) {
@@ -81,7 +82,7 @@ bool AtomicFile::write(const std::string& path, std::string_view bytes) {
     log("file write failed: %s: %s (%s)", path.c_str(), step, std::strerror(error));
     return false;
   }
-  if (!syncFolder(folder)) {
+  if (flush && !syncFolder(folder)) {
     // The new content is in place; only its durability across a power cut is in doubt.
     log("file write: %s: folder sync failed (%s)", path.c_str(), std::strerror(errno));
   }

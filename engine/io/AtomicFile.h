@@ -11,8 +11,18 @@ namespace engine {
 
 class AtomicFile {
  public:
+  /// How far a write goes to outlive a crash of the machine.
+  enum class Durability {
+    /// Flushed to disk and the folder synced: the save's files.
+    survivesPowerCut,
+    /// Only the whole-or-nothing replace: pictures the game can take again,
+    /// where a flush per frame picture would cost more than the picture.
+    replaceOnly,
+  };
+
   /// False (and one log line) when any step fails; the old file is then untouched.
-  static bool write(const std::string& path, std::string_view bytes);
+  static bool write(const std::string& path, std::string_view bytes,
+                    Durability durability = Durability::survivesPowerCut);
 };
 
 }  // namespace engine

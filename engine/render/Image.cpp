@@ -227,8 +227,9 @@ bool Image::saveToFile(const std::string& path, bool keepAlpha) const {
     log("image: cannot save %s: %s", path.c_str(), SDL_GetError());
     return false;
   }
-  // AtomicFile logs its own failures; the old file stays whole.
-  return AtomicFile::write(path, bytes);
+  // AtomicFile logs its own failures; the old file stays whole. A picture
+  // can be taken again, so it is not flushed to disk.
+  return AtomicFile::write(path, bytes, AtomicFile::Durability::replaceOnly);
 }
 
 }  // namespace engine
