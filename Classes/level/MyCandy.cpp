@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "state/GameInfo.h"
+#include "state/WholeNumber.h"
 
 using engine::Vec2;
 
@@ -68,6 +69,12 @@ constexpr float kFirstLifeDigitScale = 0.8f;
 constexpr float kTriangleDigitDrop = 8.f;
 
 }  // namespace
+
+int MyCandy::skinForSaved(float saved) {
+  constexpr int kLastSkin = 4;
+  const int skin = whole_number::toInt(saved);
+  return skin >= 0 && skin <= kLastSkin ? skin : 0;
+}
 
 MyCandy* MyCandy::create(int type, int kind, int skin, Vec2 position, float scale, int count,
                          bool staticBody, engine::FiniteTimeAction* actionA,

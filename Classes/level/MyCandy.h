@@ -52,6 +52,10 @@ class MyCandy : public engine::Node {
   /// Shape name in the physics-shape file, by candy type.
   static const std::array<std::string, CandyType::kCount> spritePlistName;
 
+  /// The picture set (0..4) a saved skin-in-use value names; 0, the first
+  /// set, for a value that names none (a damaged save).
+  static int skinForSaved(float saved);
+
   /// scale -1 means the default 1.0; count is the life points of a life candy.
   static MyCandy* create(int type, int kind, int skin, engine::Vec2 position, float scale,
                          int count, bool staticBody, engine::FiniteTimeAction* actionA,

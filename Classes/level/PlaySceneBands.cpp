@@ -69,7 +69,7 @@ int dropIntervalFor(int gameMode, int moves, int band) {
 }  // namespace
 
 void PlayScene::initDataMode1() {
-  candySkin = static_cast<int>(MyGameData::MyDate_otherData[kSkinSlot]);
+  candySkin = MyCandy::skinForSaved(MyGameData::MyDate_otherData[kSkinSlot]);
   waterLevelFlag = false;
   lowGravityFlag = false;
   for (int kind = 0; kind < kObjectiveKinds; ++kind) taskTitle[kind] = taskTitleAt[kind] = 0;

@@ -103,7 +103,7 @@ void PlayScene::readNowLevelData() {
 
 void PlayScene::handleDataInit() {
   continuesBought = 0;
-  candySkin = static_cast<int>(MyGameData::MyDate_otherData[kSkinSlot]);
+  candySkin = MyCandy::skinForSaved(MyGameData::MyDate_otherData[kSkinSlot]);
   applyLevelKind(*this);
 
   const LevelRules::TargetSources sources{date_candydata, data_candynext, data_candystone};

@@ -1,5 +1,7 @@
 // The endless modes' set-up and the ladder of bands by moves made.
 
+#include <cmath>
+
 #include "PlayLoopFixture.h"
 
 class EndlessBandsTest : public PlayLoopTest {
@@ -40,6 +42,25 @@ TEST_F(EndlessBandsTest, SetUpClearsObjectivesAndSettingsAndClosesTheFloor) {
   EXPECT_TRUE(scene->closedBottom);
   ASSERT_NE(world, nullptr);
   EXPECT_NEAR(world->GetGravity().y, -18.f, 1e-4);
+}
+
+TEST_F(EndlessBandsTest, ASavedSkinThatNamesNoPictureSetPlaysTheFirst) {
+  // A damaged save may hold any number in the skin slot; only 0..4 name a set.
+  struct Case {
+    float saved;
+    int skin;
+  };
+  const Case cases[] = {{4.f, 4}, {3.7f, 3}, {5.f, 0}, {-1.f, 0}, {1e10f, 0}, {NAN, 0}};
+  for (const Case& c : cases) {
+    MyGameData::MyDate_otherData[17] = c.saved;
+    PlayScene* scene = endlessScene(1);
+    scene->initDataMode1();
+    EXPECT_EQ(scene->candySkin, c.skin) << c.saved;
+    destroy(scene);
+    scene_ = nullptr;
+    delete world;
+    world = nullptr;
+  }
 }
 
 TEST_F(EndlessBandsTest, BandsChangeAtTheirBoundaries) {

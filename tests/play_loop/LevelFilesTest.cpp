@@ -1,6 +1,7 @@
 // A chapter level's seven files as the play scene reads them, and the level
 // settings its first frame builds from them.
 
+#include <cmath>
 #include <vector>
 
 #include "PlayLoopFixture.h"
@@ -166,6 +167,23 @@ TEST_F(LevelFilesTest, WithoutCandydataTheLevelIsPlainAndFlagsStartFalse) {
   EXPECT_FALSE(scene_->waterLevelFlag);
   EXPECT_FALSE(scene_->lowGravityFlag);
   EXPECT_NEAR(world->GetGravity().y, -18.f, 1e-4);
+}
+
+TEST_F(LevelFilesTest, ASavedSkinThatNamesNoPictureSetPlaysTheFirst) {
+  struct Case {
+    float saved;
+    int skin;
+  };
+  const Case cases[] = {{2.f, 2}, {7.f, 0}, {-3.f, 0}, {3e9f, 0}, {NAN, 0}};
+  for (const Case& c : cases) {
+    MyGameData::MyDate_otherData[17] = c.saved;
+    PlayScene* scene = buildPlainLevel();
+    EXPECT_EQ(scene->candySkin, c.skin) << c.saved;
+    destroy(scene);
+    scene_ = nullptr;
+    delete world;
+    world = nullptr;
+  }
 }
 
 TEST_F(LevelFilesTest, FloorIsClosedUnlessTheFileSaysZero) {
