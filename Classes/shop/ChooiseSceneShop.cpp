@@ -218,7 +218,7 @@ void ChooiseScene::buildUpgradesPage() {
     for (int j = 0; j < 3; ++j) {
       addAt(back, "lvlupback.png", Point(27.0f + 33.0f * static_cast<float>(j), 5), kPipZ);
     }
-    for (int j = 0; j < level - 1 && j < 3; ++j) {
+    for (int j = 0; j < 3 && j + 1 < level; ++j) {
       char pip[32];
       std::snprintf(pip, sizeof pip, "%s%d.png", "lvlup", j);
       addAt(back, pip, Point(27.0f + 33.0f * static_cast<float>(j), 5), kPipZ);

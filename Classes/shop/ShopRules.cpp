@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "state/MyGameData.h"
+#include "state/RewardCredit.h"
 #include "state/WholeNumber.h"
 
 namespace shop {
@@ -143,7 +144,8 @@ int itemSavedSlot(int item) {
 
 int upgradeLevel(int item) {
   const int slot = itemSavedSlot(item);
-  return slot < 0 ? 0 : static_cast<int>(MyGameData::MyDate_otherData[slot]);
+  // A saved level beyond any int is the highest level, as the play scene reads it.
+  return slot < 0 ? 0 : whole_number::toInt(MyGameData::MyDate_otherData[slot]);
 }
 
 int upgradeColumn(int level) { return (level >= 1 && level <= 3) ? level - 1 : 0; }
@@ -167,7 +169,8 @@ BuyResult buyItem(int item, int quantity) {
       const int cost = quantity * kToolPrices[item];
       if (static_cast<float>(cost) > diamonds()) return BuyResult::NotEnoughDiamonds;
       diamonds() -= static_cast<float>(cost);
-      MyGameData::MyDate_poolNumber[item] += quantity;
+      // A count at the top of the int range stays there rather than wrap negative.
+      RewardCredit::addToCount(MyGameData::MyDate_poolNumber[item], quantity);
       return BuyResult::Bought;
     }
     case ItemKind::Upgrade: {

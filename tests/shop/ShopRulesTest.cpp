@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -168,6 +169,36 @@ TEST_F(Purchases, EachKindWithEnoughAndTooFewDiamondsAndAtItsLimits) {
         slot >= 0 ? other(slot) : static_cast<float>(MyGameData::MyDate_poolNumber[c.item]);
     EXPECT_EQ(after, c.levelAfter) << c.name;
   }
+}
+
+TEST_F(Purchases, ADamagedSavesLevelOrCountBeyondAnyWholeNumberNeitherWrapsNorUnlocksAgain) {
+  using shop::BuyResult;
+  struct Case {
+    const char* name;
+    int item;
+    float saved;  // upgrade level
+    BuyResult result;
+  };
+  // A level too large for an int is the highest level, as the play scene
+  // reads it; it must not wrap round to a level the shop calls not unlocked.
+  for (const Case& c : {Case{"bombs 3e9", 8, 3e9f, BuyResult::AtMaximum},
+                        Case{"item drops 1e30", 14, 1e30f, BuyResult::AtMaximum},
+                        Case{"shake infinite", 9, INFINITY, BuyResult::AtMaximum},
+                        Case{"life recovery -3e9", 6, -3e9f, BuyResult::NotUnlocked}}) {
+    MyGameData::reSetData();
+    other(MyGameData::kSlotDiamonds) = 5000;
+    other(shop::itemSavedSlot(c.item)) = c.saved;
+    EXPECT_EQ(shop::buyItem(c.item, 1), c.result) << c.name;
+    EXPECT_EQ(other(MyGameData::kSlotDiamonds), 5000) << c.name;
+  }
+
+  // A tool count at the top of the int range stays there instead of wrapping
+  // round to a negative count in the save.
+  MyGameData::reSetData();
+  other(MyGameData::kSlotDiamonds) = 100;
+  MyGameData::MyDate_poolNumber[5] = INT_MAX - 1;
+  EXPECT_EQ(shop::buyItem(5, 3), BuyResult::Bought);
+  EXPECT_EQ(MyGameData::MyDate_poolNumber[5], INT_MAX);
 }
 
 TEST_F(Purchases, UpgradePricesFollowTheLevelsColumns) {

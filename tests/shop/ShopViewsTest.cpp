@@ -159,6 +159,18 @@ TEST_F(ShopViews, AnUpgradeAtItsMaximumShowsTheNoticeInsteadOfTheDialog) {
   EXPECT_EQ(notices, 1);
 }
 
+TEST_F(ShopViews, AnUpgradeLevelBeyondAnyWholeNumberShowsTheMaximumNotice) {
+  other(10) = 3e9f;  // bomb sparks, from a damaged save
+  other(8) = -3e9f;  // life recovery: its page slot is built without wrapping round
+  ChooiseScene* hub = openShop();
+  tapCode(11);
+  tapCode(22, "shop");
+  EXPECT_EQ(hub->threeItemId, -1);
+  int notices = 0;
+  for (engine::Node* child : hub->getChildren()) notices += child->getLocalZOrder() == 208;
+  EXPECT_EQ(notices, 1);
+}
+
 TEST_F(ShopViews, TheCarouselSnapsBackOnAShortDragAndPagesOnALongOne) {
   ChooiseScene* hub = openShop();
   engine::Vec2 card;
