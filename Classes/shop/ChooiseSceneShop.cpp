@@ -254,9 +254,11 @@ void ChooiseScene::buildSkinsPage() {
     skinUseWidth = 0;
     skinUseShown = inUse;
   }
+  // A skin in use outside 0..4 has no face to mark (tested before the
+  // conversion: a damaged save may hold a value no int can).
+  if (!(inUse >= 0 && inUse <= 4)) return;
   const int skin = static_cast<int>(inUse);
-  // A skin in use outside 0..4 has no face to mark.
-  if (skin < 0 || skin > 4 || static_cast<float>(skin) != inUse) return;
+  if (static_cast<float>(skin) != inUse) return;
   skinUseClip = engine::ClippingRectangleNode::create(engine::Rect(-55, -55, skinUseWidth, 110));
   engine::Sprite* holder = engine::Sprite::create("test.png");
   holder->setPosition(55, 55);

@@ -106,6 +106,10 @@ TEST_F(ShopViews, AnOwnedSkinGoesIntoUseAndASkinInUseOutOfRangeMarksNothing) {
   EXPECT_EQ(hub->skinUseClip, nullptr);
   frames(3);
   EXPECT_EQ(hub->secViewId, 2);
+
+  other(17) = 3e9f;  // beyond any whole number, from a damaged save
+  tapCode(13);
+  EXPECT_EQ(hub->skinUseClip, nullptr);
 }
 
 TEST_F(ShopViews, ASkinNotOwnedOpensItsDialogWhoseBalanceFollowsTheDiamonds) {
