@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/extra/TextField.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
 #include "engine/render/LayerColor.h"
 
 namespace {
@@ -56,6 +57,13 @@ std::string leafText(const engine::ValueMap& dict, const std::string& key) {
 }
 
 float textToFloat(const std::string& text) { return engine::Value(text).asFloat(); }
+
+/// Whether a level file that read as no dictionary really holds nothing: an
+/// empty file or an empty dictionary, as opposed to a damaged one.
+bool holdsNothing(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return true;
+  return engine::Plist::parse(text).getType() == engine::Value::Type::Map;
+}
 
 }  // namespace
 
@@ -114,6 +122,8 @@ void Editor_Enter_Layer::readFile() {
   }
   // A level without a file starts from the empty model.
   file_root_dict = found ? files->getValueMapFromFile(name) : engine::ValueMap();
+  file_unreadable = file_root_dict.empty() && name == writtenFileName() &&
+                    !holdsNothing(files->getStringFromFile(name));
 
   const auto barriers = file_root_dict.find("barrier");
   file_barrier_array =
@@ -151,6 +161,12 @@ void Editor_Enter_Layer::readFile() {
 
 void Editor_Enter_Layer::writeFile() {
   if (ViewId == kWaves) takeWaveFieldTexts();
+  if (file_unreadable) {
+    // Whatever the damaged file still holds is worth more than the empty model.
+    engine::log("文件写入失败");
+    engine::log("文件无法读取, 不覆盖: %s", writtenFileName().c_str());
+    return;
+  }
 
   // A level whose base values were never saved stores the values it shows.
   engine::ValueMap map = file_map_dict;

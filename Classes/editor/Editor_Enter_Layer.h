@@ -102,6 +102,9 @@ class Editor_Enter_Layer : public engine::Layer {
   // ---- Members -------------------------------------------------------------
   // The level file (see readFile / writeFile).
   engine::ValueMap file_root_dict;
+  /// The written copy exists but holds no level that can be read: a save must
+  /// not put the empty model in its place.
+  bool file_unreadable = false;
   engine::ValueMap file_map_dict;
   engine::ValueVector file_barrier_array;
   float map_hp = 0, map_gold = 0, map_barrier_gold_scale = 0, map_barrier_hp_scale = 0;

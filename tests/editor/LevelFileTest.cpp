@@ -208,3 +208,38 @@ TEST_F(EditorTest, AFailedWriteShowsNoBanner) {
   e->writeFile();
   EXPECT_EQ(e->getChildrenCount(), children + 1);  // the save banner
 }
+
+TEST_F(EditorTest, AWrittenCopyThatCannotBeReadIsNeverReplacedByTheEmptyModel) {
+  // Cut off mid-way (a crash of another tool, a bad hand edit): the waves and
+  // barriers it held are still in it for whoever mends it by hand.
+  const std::string damaged =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+      "\t<key>wave</key>\n\t<array>\n\t\t<dict>\n\t\t\t<key>enemys</key>\n"
+      "\t\t\t<string>3,3,7</string>\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {{"cut off", damaged}, {"an array", "<plist><array/></plist>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(writtenFile(), std::ios::trunc) << c.text;
+    for (const int view : {Editor_Enter_Layer::kBaseValues, Editor_Enter_Layer::kWaves,
+                           Editor_Enter_Layer::kBarriers}) {
+      Editor_Enter_Layer* e = open(view);
+      const std::size_t children = e->getChildrenCount();
+      engine::Log::startCapture();
+      e->writeFile();
+      EXPECT_TRUE(engine::Log::capturedContains("文件写入失败"));
+      engine::Log::stopCapture();
+      EXPECT_EQ(e->getChildrenCount(), children);  // no save banner
+      EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(writtenFile()), c.text);
+    }
+  }
+
+  // An empty dictionary or an empty file holds nothing to lose: saved as a new level.
+  for (const char* nothing : {"<plist><dict/></plist>", ""}) {
+    std::ofstream(writtenFile(), std::ios::trunc) << nothing;
+    open(Editor_Enter_Layer::kBaseValues)->writeFile();
+    EXPECT_EQ(dictOf(written(), "map").at("hp"), text("10.000000")) << nothing;
+  }
+}
