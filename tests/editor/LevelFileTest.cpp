@@ -236,6 +236,12 @@ TEST_F(EditorTest, AWrittenCopyThatCannotBeReadIsNeverReplacedByTheEmptyModel) {
     }
   }
 
+  // A damaged shipped copy is never written, so saving from it loses nothing.
+  std::filesystem::remove(writtenFile());
+  shipText(Editor_Enter_Layer::shippedFileName(), damaged);
+  open(Editor_Enter_Layer::kBaseValues)->writeFile();
+  EXPECT_EQ(dictOf(written(), "map").at("hp"), text("10.000000"));
+
   // An empty dictionary or an empty file holds nothing to lose: saved as a new level.
   for (const char* nothing : {"<plist><dict/></plist>", ""}) {
     std::ofstream(writtenFile(), std::ios::trunc) << nothing;
