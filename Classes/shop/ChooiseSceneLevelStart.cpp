@@ -215,7 +215,7 @@ void ChooiseScene::stepBoosterSlot(int slot) {
   const int price = shop::kBoosters[chooisePoolId[slot]].price;
   float& width = poolCheckWidths[slot];
   if (chooisePoolSelected[slot] == -1) {
-    if (coins() < static_cast<float>(price)) {
+    if (!shop::affords(coins(), price)) {
       refuseBooster(slot);
       return;
     }

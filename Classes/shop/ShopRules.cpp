@@ -71,8 +71,10 @@ int refillPrice(float lives, int maxLives) {
   return price > 0 ? price : 0;
 }
 
+bool affords(float balance, int price) { return balance >= static_cast<float>(price); }
+
 bool refillAllowed(int price, float diamondsHeld) {
-  return price > 0 && static_cast<float>(price) <= diamondsHeld;
+  return price > 0 && affords(diamondsHeld, price);
 }
 
 int experienceNeeded(float playerLevel) {
@@ -167,7 +169,7 @@ BuyResult buyItem(int item, int quantity) {
     case ItemKind::Tool: {
       if (quantity <= 0) return BuyResult::NothingChosen;
       const int cost = quantity * kToolPrices[item];
-      if (static_cast<float>(cost) > diamonds()) return BuyResult::NotEnoughDiamonds;
+      if (!affords(diamonds(), cost)) return BuyResult::NotEnoughDiamonds;
       diamonds() -= static_cast<float>(cost);
       // A count at the top of the int range stays there rather than wrap negative.
       RewardCredit::addToCount(MyGameData::MyDate_poolNumber[item], quantity);
@@ -178,7 +180,7 @@ BuyResult buyItem(int item, int quantity) {
       if (level >= kUpgradeMaxLevel) return BuyResult::AtMaximum;
       if (level <= 0) return BuyResult::NotUnlocked;
       const int price = upgradePrice(item, level);
-      if (diamonds() < static_cast<float>(price)) return BuyResult::NotEnoughDiamonds;
+      if (!affords(diamonds(), price)) return BuyResult::NotEnoughDiamonds;
       diamonds() -= static_cast<float>(price);
       MyGameData::MyDate_otherData[itemSavedSlot(item)] += 1;
       return BuyResult::Bought;
@@ -186,7 +188,7 @@ BuyResult buyItem(int item, int quantity) {
     case ItemKind::Skin: {
       float& state = MyGameData::MyDate_otherData[itemSavedSlot(item)];
       if (state == kSkinLocked) return BuyResult::SkinLocked;
-      if (diamonds() < kSkinPrice) return BuyResult::NotEnoughDiamonds;
+      if (!affords(diamonds(), kSkinPrice)) return BuyResult::NotEnoughDiamonds;
       diamonds() -= kSkinPrice;
       state = kSkinOwned;
       return BuyResult::Bought;

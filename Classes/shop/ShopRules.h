@@ -29,6 +29,9 @@ std::string countdownText(float secondsToNextLife);
 std::string plainDecimal(float value);
 /// 10 diamonds per missing life, never below 0.
 int refillPrice(float lives, int maxLives);
+/// The balance holds at least the price; a balance that is not a number (a
+/// damaged save) holds no price, so it buys nothing.
+bool affords(float balance, int price);
 /// A refill is bought exactly when 0 < price <= diamonds.
 bool refillAllowed(int price, float diamonds);
 /// Experience needed for the next player level.

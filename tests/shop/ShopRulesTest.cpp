@@ -201,6 +201,29 @@ TEST_F(Purchases, ADamagedSavesLevelOrCountBeyondAnyWholeNumberNeitherWrapsNorUn
   EXPECT_EQ(MyGameData::MyDate_poolNumber[5], INT_MAX);
 }
 
+TEST_F(Purchases, DiamondsThatAreNotANumberBuyNothing) {
+  // A damaged save: every comparison with NaN is false, so a "fewer than the
+  // price" test would let each purchase through for free.
+  struct Case {
+    const char* name;
+    int item;
+    float level;  // upgrade level or skin state before
+  };
+  for (const Case& c : {Case{"gloves", 0, 0}, Case{"bombs upgrade", 8, 1}, Case{"skin", 10, 0}}) {
+    MyGameData::reSetData();
+    other(MyGameData::kSlotDiamonds) = std::nanf("");
+    const int slot = shop::itemSavedSlot(c.item);
+    if (slot >= 0) other(slot) = c.level;
+    EXPECT_EQ(shop::buyItem(c.item, 1), shop::BuyResult::NotEnoughDiamonds) << c.name;
+    const float after =
+        slot >= 0 ? other(slot) : static_cast<float>(MyGameData::MyDate_poolNumber[c.item]);
+    EXPECT_EQ(after, c.level) << c.name;
+  }
+  EXPECT_FALSE(shop::affords(std::nanf(""), 0));
+  EXPECT_TRUE(shop::affords(5, 5));
+  EXPECT_FALSE(shop::affords(4.9f, 5));
+}
+
 TEST_F(Purchases, UpgradePricesFollowTheLevelsColumns) {
   struct Case {
     int item;
