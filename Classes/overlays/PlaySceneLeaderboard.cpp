@@ -73,7 +73,11 @@ struct PanelLink {
 PanelLink panelLink;
 
 void clearPanelGlobals() {
+  // The avatar generation runs on across scenes: an avatar still on its way
+  // to an ended scene's rows must not pass for one of a newer panel's rows.
+  const unsigned generation = panelLink.rowsGeneration + 1;
   panelLink = PanelLink{};
+  panelLink.rowsGeneration = generation;
   play_KtPlayList_Id = -1;
   play_ktplay_imgVect.clear();
   KtPlayList_Clip = nullptr;

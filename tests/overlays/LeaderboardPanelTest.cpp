@@ -149,6 +149,46 @@ TEST_F(LeaderboardPanelTest, AnswersForAnEndedSceneAreDropped) {
   scene_ = nullptr;
 }
 
+TEST_F(LeaderboardPanelTest, AnEndedScenesLateAvatarNeverLandsInTheNextScenesPanel) {
+  const std::string png = (std::filesystem::temp_directory_path() / "late_avatar.png").string();
+  std::vector<uint8_t> rgba(8 * 8 * 4, 90);
+  engine::RefPtr<engine::Image> image(new engine::Image());
+  image->release();
+  ASSERT_TRUE(image->initWithRawData(rgba.data(), 8, 8));
+  ASSERT_TRUE(image->saveToFile(png));
+  std::ifstream in(png, std::ios::binary);
+  const std::string pictureBytes((std::istreambuf_iterator<char>(in)), {});
+  iotest::LoopbackHttpServer server;
+  server.serve("/old.png", pictureBytes);
+  server.serve("/new.png", pictureBytes);
+  platform::KTPlayScript::setBoardFails("KtPlayList", true);  // rows come only from the pages below
+
+  // The ended scene's rows ask for an avatar that comes after the scene is gone.
+  openResultScreen();
+  KTLeaderboardPaginatorC oldPage;
+  oldPage.users = players(2, server.url("/old.png"));
+  scene_->showLeaderboardRows(oldPage);
+  scene_->removeFromParentAndCleanup(true);
+  engine::AutoreleasePool::drain();
+  scene_ = nullptr;
+  ASSERT_EQ(play_KtPlayList_Id, -1) << "the ended scene took its panel with it";
+
+  const engine::RefPtr<PlayScene> next(PlayScene::create());
+  next->initPlay_ktplaylist(0, 0.f);
+  KTLeaderboardPaginatorC newPage;
+  newPage.users = players(2);
+  newPage.users[1].avatarUrl = server.url("/new.png");
+  next->showLeaderboardRows(newPage);
+  ASSERT_EQ(play_ktplay_imgVect.size(), 2u);
+  engine::Texture* placeholder = play_ktplay_imgVect[0]->getTexture();
+  ASSERT_TRUE(waitFor([&] { return server.requestsServed() >= 3; }));
+  ASSERT_TRUE(waitFor([&] { return play_ktplay_imgVect[1]->getTexture() != placeholder; }));
+  runFrames(10);
+  EXPECT_EQ(play_ktplay_imgVect[0]->getTexture(), placeholder)
+      << "the old row 0's picture landed in the new row 0";
+  std::filesystem::remove(png);
+}
+
 TEST_F(LeaderboardPanelTest, AvatarsComeFromTheWebAndOnlyPicturesAreShown) {
   // A real picture, a body that is not one, one too big for an avatar, and a
   // few bytes whose header claims a picture of over half a gigabyte.
