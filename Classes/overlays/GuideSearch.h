@@ -31,4 +31,9 @@ bool searchFirstChain(PlayScene& scene, int length, float maxY);
 /// (guideFourVector). `neighbour` is the bomb's neighbour the box is placed by.
 bool searchBombChain(PlayScene& scene, MyCandy*& bomb, MyCandy*& neighbour);
 
+/// False only when every candy the chain hint on screen lets its chain start
+/// on has left the board. Hints that let a chain start anywhere, and hints
+/// that ask for no chain, always answer true.
+bool hintChainCanStart(const PlayScene& scene);
+
 }  // namespace guide

@@ -193,4 +193,32 @@ bool searchBombChain(PlayScene& scene, MyCandy*& bomb, MyCandy*& neighbour) {
   return false;
 }
 
+bool hintChainCanStart(const PlayScene& scene) {
+  const PlayScene::CandyList* starts = nullptr;
+  switch (scene.gameGuideId) {
+    case 0:
+      starts = &scene.guideThreeVector;
+      break;
+    case 1:
+      starts = &scene.guideFourVector;
+      break;
+    case 16:
+      starts = scene.guideFourVector.empty() ? &scene.guideThreeVector : &scene.guideFourVector;
+      break;
+    case 100:
+    case 103:
+    case 104:
+      starts = &scene.cherkBoomVector;
+      break;
+    default:
+      return true;
+  }
+  // A list never filled names no candy that could have left the board.
+  if (starts->empty()) return true;
+  for (const MyCandy* candy : *starts) {
+    if (scene.boardCandies.contains(candy)) return true;
+  }
+  return false;
+}
+
 }  // namespace guide

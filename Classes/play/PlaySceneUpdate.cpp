@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "overlays/GuideHints.h"
+#include "overlays/GuideSearch.h"
 #include "play/FightBall.h"
 #include "play/MyEffect.h"
 #include "play/PlayCodes.h"
@@ -622,7 +623,13 @@ void PlayScene::runTutorialClock(float dt) {
     }
     return;
   }
-  if (hintWaitsForPlayer(gameGuideId)) return;
+  if (hintWaitsForPlayer(gameGuideId)) {
+    // Only the board answers a chain hint, and only on the hint's candies:
+    // once bomb sparks have taken them all nothing could answer it, so it
+    // closes as its chain would have closed it.
+    if (!guide::hintChainCanStart(*this)) closeHintCompletedByChain();
+    return;
+  }
   guideShowTime += dt;
   if (guideShowTime < kHintTimeout) return;
   if (myGuideSprite0 != nullptr) {

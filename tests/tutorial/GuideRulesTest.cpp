@@ -2,11 +2,13 @@
 // points at, the saved step it leaves, and the boards where a search cannot
 // complete its chain.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/render/LayerColor.h"
+#include "level/TaskTitleLabel.h"
 #include "overlays/PlaySceneGuideDump.h"
 #include "play_board/BoardFixture.h"
 #include "state/LocalText.h"
@@ -233,6 +235,49 @@ TEST_F(GuideRulesTest, ABombBetweenTwoNeighboursIsShownFromOneOverTheBombToTheOt
   const std::vector<const MyCandy*> order = HintPieces(*scene);
   EXPECT_EQ(order, (std::vector<const MyCandy*>{left, bomb, right}));
   EXPECT_EQ(MyGameData::MyDate_guide[15], 2);
+}
+
+TEST_F(GuideRulesTest, AChainHintWhoseCandiesAllLeftTheBoardClosesAndFreesThePlayer) {
+  // Under a chain hint only the board answers, and a chain may start only on
+  // the hint's candies: once bomb sparks have taken them all, nothing could.
+  struct Case {
+    const char* what;
+    bool removeAll;
+  };
+  for (const Case c : {Case{"one candy is left", false}, Case{"all are gone", true}}) {
+    SCOPED_TRACE(c.what);
+    PlayScene* scene = newScene(0);
+    MyGameData::MyDate_guide[15] = 0;
+    MyCandy* bomb = addBomb(scene, 2, {300.f, 300.f});
+    MyCandy* next = addPiece(scene, 2, {360.f, 300.f});
+    MyCandy* after = addPiece(scene, 2, {420.f, 300.f});
+    addRow(scene, 1, {100.f, 700.f}, 3);  // candies the board still holds
+    scene->cherkGuide();
+    ASSERT_EQ(scene->gameGuideId, 16);
+    ASSERT_EQ(scene->guideThreeVector.size(), 3u);
+    for (MyCandy* gone : {bomb, next}) scene->removeCandyFromBoard(gone);
+    if (c.removeAll) scene->removeCandyFromBoard(after);
+    guiding_guideTime = 0.f;
+    scene->gamekey[0] = scene->gamekey[1] = -1;
+    scene->levelBuilt = true;  // the frame builds no level
+    // An objective far from met: the level goes on while the frames run.
+    scene->taskTitle[2] = 1000;
+    TaskTitleLabel* goal = TaskTitleLabel::create(2, 1000, 0);
+    scene->addChild(goal);
+    scene->taskLabels.pushBack(goal);
+    for (int i = 0; i < 3; ++i) scene->update(kFrame);
+
+    const HitTable::Rows rows = scene->liveHitRows();
+    const bool pauseLive = std::any_of(rows.begin(), rows.end(), [](const HitTable::Row& row) {
+      return row.view == HitTable::View::hud;
+    });
+    EXPECT_EQ(scene->gameGuideId, c.removeAll ? -1 : 16);
+    EXPECT_EQ(pauseLive, c.removeAll) << "the pause button answers once the hint is gone";
+    if (c.removeAll) {
+      EXPECT_TRUE(scene->guideThreeVector.empty());
+      EXPECT_EQ(scene->guideShade, nullptr);
+    }
+  }
 }
 
 TEST_F(GuideRulesTest, TheDarkLayerCoversTheWholeFrameAtAnySize) {
