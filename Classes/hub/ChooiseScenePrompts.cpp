@@ -206,8 +206,9 @@ void ChooiseScene::removeGuideLayer() {
   guidePictures[1] = nullptr;
   guideDimLayer = nullptr;
   guidePictures[0] = nullptr;
-  int& step = MyGameData::MyDate_guide[kGateGuideEntry];
-  if (step == 2) step = kGuideFinished;
+  // Step 2 ends with its hint; step 1 ends too when chapter 1 was opened while
+  // the first hint showed, for then no second hint can come.
+  finishStaleGateHint();
   if (box != nullptr) box->removeFromParent();
 }
 

@@ -57,6 +57,25 @@ TEST_F(HubTest, ATappedFirstHintLeadsToTheSecond) {
   EXPECT_EQ(gateStep(), 6);
 }
 
+TEST_F(HubTest, ChapterOneOpenedUnderTheFirstHintEndsTheSequenceWhenTheHintIsTapped) {
+  // Three stars on every level of chapter 0: chapter 1 opens for free.
+  for (int level = 0; level < 20; ++level) MyGameData::MyDate_levelLock[level] = 3;
+  MyGameData::MyDate_levelLock[20] = 0;
+  sceneIndex = 1;
+  ChooiseScene* hub = openHub();
+  wait(2.1f);
+  ASSERT_EQ(hub->guideLayerId, 1);
+  tap(320.f, 650.f);  // before 1.5 s the tap reaches the chapter picture under the hint
+  frames(1);
+  EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[27], 1.f);
+  wait(1.9f);  // the unlock effect
+  ASSERT_EQ(hub->guideLayerId, 1);
+  tap(320.f, 650.f);
+  wait(0.6f);
+  EXPECT_EQ(gateStep(), 6) << "no second hint can come";
+  EXPECT_FALSE(hub->gateHintSequenceRunning()) << "the hub's buttons answer again";
+}
+
 TEST_F(HubTest, AStaleGateStepIsFinishedAtSetUp) {
   struct Case {
     int saved;
