@@ -105,6 +105,7 @@ void forgetLeaderboardNodes() {
   KtPlayList_DataView = nullptr;
   KtPlayList_sendFriend = nullptr;
   KtPlayList_imgVect.clear();
+  KtPlayList_unanswered.clear();
   ++KtPlayList_generation;
 }
 }  // namespace

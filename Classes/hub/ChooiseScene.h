@@ -22,6 +22,7 @@
 //   level/ChooiseScenePreview.cpp  the level-start preview (readyFile)
 //   shop/                      the secondary views (see the marked block)
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ extern float KtPlayList_smallPosY, KtPlayList_maxPosY, KtPlayList_moveSpeed;
 /// Grows with every new list, overlay and hub: an answer asked for under an
 /// older value is dropped.
 extern int KtPlayList_generation;
+/// The generation of each ranking request not yet answered, oldest first.
+extern std::deque<int> KtPlayList_unanswered;
 /// Fields of the previewed level's seven files.
 extern std::vector<std::string> tdata_backstage, tdate_candydata, tdata_candynext, tdata_candystar,
     tdata_candystone, tdata_candynumber, tdata_isbottom;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ float KtPlayList_smallPosY = 0.f;
 float KtPlayList_maxPosY = 0.f;
 float KtPlayList_moveSpeed = 0.f;
 int KtPlayList_generation = 0;
+// The SDK answers every request once and in order, so an answer belongs to
+// the oldest request still open; it is stale when the list was switched or
+// closed meanwhile.
+std::deque<int> KtPlayList_unanswered;
 
 namespace {
 
@@ -396,6 +401,7 @@ void ChooiseScene::requestRanking(bool friends) {
   }
   const Board& board = kBoards[ktplayList_index];
   requestedBoard = board.id;
+  KtPlayList_unanswered.push_back(KtPlayList_generation);
   if (friends) {
     KTLeaderboardC::friendsLeaderboard(board.id, 0, 200, &ChooiseScene::globalLeaderboardCallback);
   } else {
@@ -411,14 +417,17 @@ void ChooiseScene::globalLeaderboardCallback(bool success, const char* boardId,
   std::vector<KTUserC> users;
   if (success && page != nullptr) users = page->users;
   const std::string board = boardId != nullptr ? boardId : "";
-  const int generation = KtPlayList_generation;
-  engine::Director::getInstance()->performOnMainThread(
-      [success, board, generation, users = std::move(users)] {
-        ChooiseScene* hub = currentChooiseScene;
-        if (!success || hub == nullptr || KtPlayList_DataView == nullptr) return;
-        if (generation != KtPlayList_generation || board != requestedBoard) return;
-        hub->buildRankingRows(users);
-      });
+  engine::Director::getInstance()->performOnMainThread([success, board, users = std::move(users)] {
+    int generation = -1;  // an answer to no request of ours
+    if (!KtPlayList_unanswered.empty()) {
+      generation = KtPlayList_unanswered.front();
+      KtPlayList_unanswered.pop_front();
+    }
+    ChooiseScene* hub = currentChooiseScene;
+    if (!success || hub == nullptr || KtPlayList_DataView == nullptr) return;
+    if (generation != KtPlayList_generation || board != requestedBoard) return;
+    hub->buildRankingRows(users);
+  });
 }
 
 void ChooiseScene::buildRankingRows(const std::vector<KTUserC>& users) {

@@ -139,6 +139,21 @@ TEST_F(LeaderboardTest, AnAnswerForAnotherBoardOrAClosedOverlayIsDropped) {
   EXPECT_EQ(KtPlayList_DataView, nullptr);
 }
 
+TEST_F(LeaderboardTest, AnAnswerOfAListSwitchedAwayFromBeforeItCameIsDropped) {
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(8));
+  platform::KTPlayScript::setBoard("KtPlayList", true, players(2));
+  ChooiseScene* hub = openOverlay();
+  ASSERT_EQ(KtPlayList_imgVect.size(), 8u);
+  // The world list is asked for again and left for the friends list before
+  // its answer comes: only the friends list may fill the rows.
+  hub->KtPlayList_handleWorldList();
+  hub->KtPlayList_handleFriendList();
+  frames(4);
+  EXPECT_EQ(KtPlayList_imgVect.size(), 2u);
+  ASSERT_NE(KtPlayList_DataView, nullptr);
+  EXPECT_EQ(KtPlayList_DataView->getChildrenCount(), 2u);
+}
+
 TEST_F(LeaderboardTest, LoggedOutTheFriendsFaceShowsTheLoginPrompt) {
   platform::KTPlayScript::setLoggedIn(false);
   platform::KTPlayScript::setEnabled(true);
