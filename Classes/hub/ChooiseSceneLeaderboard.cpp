@@ -445,7 +445,7 @@ void ChooiseScene::buildRankingRows(const std::vector<KTUserC>& users) {
     icon->setScale(board.iconScale);
     const KtBoardEntry entry = KtBoardEntry::decode(ktplayList_index, user.score);
     addRowText(row, std::to_string(entry.shown), 28.f, {370.f, 32.f});
-    addRowText(row, user.nickname, 23.f, {135.f, 43.f});
+    addRowText(row, KtBoardEntry::shownNickname(user.nickname), 23.f, {135.f, 43.f});
     if (ktplayList_index == 0) {
       char line[64];
       std::snprintf(line, sizeof line, "第 %d 章   第 %d 关", entry.chapter, entry.level);

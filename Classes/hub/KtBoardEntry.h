@@ -16,4 +16,9 @@ struct KtBoardEntry {
   /// digits; no digits read as 0, and a value past the int range is held at its end.
   static long long parseScore(const std::string& text);
   static KtBoardEntry decode(int board, const std::string& scoreText);
+
+  /// A nickname as a row shows it: other players choose it, so it is cut to
+  /// kNicknameLetters characters and a byte that is no UTF-8 shows as "?".
+  static std::string shownNickname(const std::string& nickname);
+  static constexpr int kNicknameLetters = 32;
 };

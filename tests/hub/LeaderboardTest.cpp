@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/render/Texture.h"
 #include "hub/AvatarServer.h"
 #include "hub/HubFixture.h"
@@ -152,6 +153,48 @@ TEST_F(LeaderboardTest, AnAnswerOfAListSwitchedAwayFromBeforeItCameIsDropped) {
   EXPECT_EQ(KtPlayList_imgVect.size(), 2u);
   ASSERT_NE(KtPlayList_DataView, nullptr);
   EXPECT_EQ(KtPlayList_DataView->getChildrenCount(), 2u);
+}
+
+/// The nickname label of row `row` (the label at the nickname's place).
+const engine::Label* nicknameOf(std::size_t row) {
+  const engine::Node* line = KtPlayList_DataView->getChildren().at(row);
+  for (const engine::Node* child : line->getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(child);
+    if (label != nullptr && label->getPosition() == engine::Vec2(135.f, 43.f)) return label;
+  }
+  return nullptr;
+}
+
+TEST_F(LeaderboardTest, NicknamesFromOtherPlayersAreCutShortAndKeptReadable) {
+  struct Case {
+    std::string nickname;
+    std::string shown;
+  };
+  const std::string cjk = "\xe7\x8e\xa9\xe5\xae\xb6";  // two Chinese characters
+  std::string longCjk;
+  for (int i = 0; i < 20; ++i) longCjk += cjk;
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"Candy", "Candy"},
+      {cjk, cjk},
+      {std::string(100000, 'W'), std::string(32, 'W')},
+      {longCjk, longCjk.substr(0, 32 * 3)},
+      {"a\xff\xfe"
+       "b\xe7\x8e",
+       "a??b?"},  // stray bytes and a cut-off character
+  };
+  std::vector<KTUserC> users = players(static_cast<int>(cases.size()));
+  for (std::size_t i = 0; i < cases.size(); ++i) users[i].nickname = cases[i].nickname;
+  platform::KTPlayScript::setBoard("KtPlayList", false, users);
+  openOverlay();
+  ASSERT_EQ(KtPlayList_imgVect.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const engine::Label* label = nicknameOf(i);
+    ASSERT_NE(label, nullptr) << i;
+    // Compared whole, so that a failure does not print a huge nickname.
+    EXPECT_TRUE(label->getString() == cases[i].shown) << i;
+    EXPECT_LT(label->getContentSize().width, 1200.f) << i;
+  }
 }
 
 TEST_F(LeaderboardTest, LoggedOutTheFriendsFaceShowsTheLoginPrompt) {
