@@ -19,6 +19,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "hub/KtBoardEntry.h"
 #include "overlays/PlayLeaderboard.h"
 #include "platform/KTPlay.h"
 #include "play/PlayScene.h"
@@ -272,7 +273,7 @@ void PlayScene::showLeaderboardRows(const KTLeaderboardPaginatorC& page) {
     addPicture(row, kBoardTable[board].icon, {340.f, 32.f})->setScale(kBoardTable[board].iconScale);
     const Leaderboard::RowScore score = Leaderboard::decodeScore(board, entry.score);
     addLabel(row, std::to_string(score.shown), "Arail", 28.f, {370.f, 32.f}, left);
-    addLabel(row, entry.nickname, "Arail", 23.f, {135.f, 43.f}, left);
+    addLabel(row, KtBoardEntry::shownNickname(entry.nickname), "Arail", 23.f, {135.f, 43.f}, left);
     if (board == 0) {
       char line[64];
       std::snprintf(line, sizeof line, "第 %d 章   第 %d 关", score.chapter, score.level);

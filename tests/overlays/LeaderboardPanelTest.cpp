@@ -1,6 +1,7 @@
 // The in-play leaderboard panel: score texts, rows from the KTPlay stand-in,
 // answers that come too late, and avatars downloaded from a loopback server.
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -9,7 +10,9 @@
 #include "OverlaysFixture.h"
 #include "engine/io/HttpClient.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "hub/KtBoardEntry.h"
 #include "io/LoopbackHttpServer.h"
 #include "io/PictureBombs.h"
 #include "overlays/PlayLeaderboard.h"
@@ -102,6 +105,21 @@ TEST_F(LeaderboardPanelTest, TheWorldListShowsOneRowPerPlayerAndTheOwnRank) {
   ASSERT_NE(paiming, nullptr);
   EXPECT_NE(paiming->getString().find("7"), std::string::npos);
   EXPECT_EQ(play_ktplay_imgVect.size(), 5u);
+}
+
+TEST_F(LeaderboardPanelTest, AnotherPlayersHugeNicknameIsCutShortInItsRow) {
+  std::vector<KTUserC> list = players(1);
+  list[0].nickname = std::string(100000, 'W');  // chosen by another player
+  platform::KTPlayScript::setBoard("KtPlayList", false, list);
+  openResultScreen();
+  ASSERT_TRUE(waitFor([&] { return rowsShown() == 1; }));
+  std::size_t longest = 0;
+  for (engine::Node* part : scene_->play_KtPlayList_DataView->getChildren()[0]->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(part)) {
+      longest = std::max(longest, label->getString().size());
+    }
+  }
+  EXPECT_EQ(longest, static_cast<std::size_t>(KtBoardEntry::kNicknameLetters));
 }
 
 TEST_F(LeaderboardPanelTest, AShortListCannotMove) {
