@@ -242,6 +242,14 @@ void MyGameData::initMyGameData() {
 }
 
 void MyGameData::readMyGameDataFile() {
+  if (isFileBehindMemory()) {
+    // The file lacks what the failed save held (coins bought, levels won):
+    // reading it would throw that away. Memory plays on, stamped by that save.
+    engine::log("存档: 上次写入失败，保留内存中的进度");
+    offlineLifeRefill();
+    publishLivesSnapshot();
+    return;
+  }
   const std::string path = saveFilePath();
   auto* files = engine::FileUtils::getInstance();
   if (!files->isFileExist(path)) {
@@ -318,6 +326,7 @@ void MyGameData::writeMyGameDataFile() {
                                        buildSaveDictionary(), saveFilePath());
   engine::log(written ? "文件写入成功" : "文件写入失败");
   if (mayWrite && !written) recordSaveError("cannot write " + saveFilePath());
+  if (mayWrite) noteWriteResult(written);
   publishLivesSnapshot();
   reportScores();
   jbs += 1;

@@ -81,6 +81,9 @@ class MyGameData {
   /// True while an unreadable save could not be kept aside: the game plays
   /// from first-start values in memory and writes nothing over those bytes.
   static bool isHoldingUnreadableSave();
+  /// True while the last save could not be written: the file holds older
+  /// progress than memory, so a read keeps memory and only credits the time.
+  static bool isFileBehindMemory();
   /// Tests: forget the write errors and any unreadable save held.
   static void resetSaveErrors();
 
@@ -107,5 +110,6 @@ class MyGameData {
   static bool keepAsideHeldBytes();
   static void forgetUnreadableSave();
   static void recordSaveError(const std::string& why);
+  static void noteWriteResult(bool written);
   static void offlineLifeRefill();
 };

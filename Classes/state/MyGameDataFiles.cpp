@@ -20,6 +20,7 @@ constexpr std::size_t kTempSuffixLength = 6;
 int saveErrors = 0;
 std::string lastError;
 bool holdingUnreadable = false;
+bool fileBehindMemory = false;   // the last write failed: memory is the newer progress
 std::vector<uint8_t> heldBytes;  // the unreadable save, until it is kept aside
 
 namespace fs = std::filesystem;
@@ -120,6 +121,10 @@ bool MyGameData::keepAsideHeldBytes() {
 
 bool MyGameData::isHoldingUnreadableSave() { return holdingUnreadable; }
 
+bool MyGameData::isFileBehindMemory() { return fileBehindMemory; }
+
+void MyGameData::noteWriteResult(bool written) { fileBehindMemory = !written; }
+
 void MyGameData::recordSaveError(const std::string& why) {
   ++saveErrors;
   lastError = why;
@@ -136,5 +141,6 @@ void MyGameData::forgetUnreadableSave() {
 void MyGameData::resetSaveErrors() {
   saveErrors = 0;
   lastError.clear();
+  fileBehindMemory = false;
   forgetUnreadableSave();
 }

@@ -48,6 +48,7 @@ class Launch : public GameStateFixture {
   }
   void TearDown() override {
     engine::Director::getInstance()->reset();
+    MyGameData::resetSaveErrors();
     SimpleAudioEngine::useRecordingBackendForTests(false);
     GameStateFixture::TearDown();
   }
@@ -171,4 +172,49 @@ TEST_F(Launch, BackgroundSavesAndForegroundCreditsTheTimeAway) {
   setClock("2025-06-16 09:00:00");
   app.applicationWillEnterForeground();
   EXPECT_EQ(slot(6), 7);
+}
+
+// A save folder where the save file itself can be read and written in place,
+// but the temporary file of a whole-file write has a name one step too long
+// for the system: every save fails while the old file stays readable.
+TEST_F(Launch, ASaveThatFailsOnTheWayOutKeepsThePlayersProgressOnReturn) {
+  MyGameData::reSetData();
+  slot(0) = 1234;
+  MyGameData::writeMyGameDataFile();
+  const std::string oldSave = MyGameData::saveFilePath();
+
+  constexpr std::size_t kSaveNameLength = 19;  // "candygamedata.plist"
+  constexpr std::size_t kWantedSaveLength = 4090;
+  std::string deep = writable();
+  while (deep.size() + 201 + kSaveNameLength < kWantedSaveLength)
+    deep += std::string(200, 'd') + "/";
+  deep += std::string(kWantedSaveLength - kSaveNameLength - deep.size() - 1, 'e') + "/";
+  std::filesystem::create_directories(deep);
+  std::filesystem::copy_file(oldSave, deep + "candygamedata.plist");
+  engine::FileUtils::getInstance()->setWritablePath(deep);
+  ASSERT_EQ(MyGameData::saveFilePath().size(), kWantedSaveLength);
+  MyGameData::resetSaveErrors();
+
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  ASSERT_EQ(slot(0), 1234);
+  slot(0) = 9000;  // bought with diamonds, say: the scene's own save failed too
+  MyGameData::writeMyGameDataFile();
+  slot(7) = 700;
+  slot(6) = 3;
+
+  app.applicationDidEnterBackground();
+  ASSERT_GE(MyGameData::saveErrorCount(), 2);  // the file could not take the progress
+  setClock("2025-06-15 12:00:50");
+  app.applicationWillEnterForeground();
+  EXPECT_EQ(slot(0), 9000);
+  EXPECT_EQ(slot(6), 3);
+  EXPECT_EQ(slot(7), 650);  // the time away is still credited
+
+  // Once the folder takes writes again, the kept progress is what gets saved.
+  engine::FileUtils::getInstance()->setWritablePath(writable());
+  MyGameData::writeMyGameDataFile();
+  MyGameData::reSetData();
+  app.applicationWillEnterForeground();
+  EXPECT_EQ(slot(0), 9000);
 }
