@@ -84,6 +84,9 @@ bool passesHintFilter(const PlayScene& scene, const MyCandy* candy) {
 }
 
 bool refusedByLinkChecks(const MyCandy& candy) {
+  // A candy marked by a released chain is idle for a moment before it bursts;
+  // it belongs to that chain's removal and cannot count in another one.
+  if (candy.hitPending) return true;
   if (candy.specialKind == CandyKind::kNinja && candy.candySprite != nullptr &&
       candy.candySprite->getOpacity() <= kNinjaFadedOpacity) {
     return true;

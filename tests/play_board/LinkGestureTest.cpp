@@ -119,6 +119,29 @@ TEST_F(ChainGestureTest, OnlyAnIdleCandyStartsAChain) {
   EXPECT_TRUE(scene->linkChain.empty());
 }
 
+// A released candy goes back to idle between the end of its selection pulse
+// and its burst on the next frame; it is spent already and must not count in
+// a second chain, neither as its start nor as its next link.
+TEST_F(ChainGestureTest, ACandyMarkedByAReleasedChainDoesNotLinkAgain) {
+  for (int i = 0; i < 3; ++i) touch(scene, row[i]);
+  scene->gamekey[1] = 100;
+  scene->touchHandler(kFrame);
+  ASSERT_TRUE(scene->linkChain.empty());
+  MyCandy* spent = row[2];
+  for (int frame = 0; frame < 120 && !(spent->state == 0 && spent->hitPending); ++frame) {
+    runFrames(scene, 1);
+  }
+  ASSERT_EQ(spent->state, 0);
+  ASSERT_TRUE(spent->hitPending);
+
+  touch(scene, spent);
+  EXPECT_TRUE(scene->linkChain.empty());
+  touch(scene, row[3]);  // a fresh chain next to it
+  touch(scene, spent);
+  expectChain({row[3]});
+  EXPECT_FALSE(spent->isLinked);
+}
+
 TEST_F(ChainGestureTest, RocksBarriersAndFadedNinjasNeverLink) {
   MyCandy* rock = addPiece(scene, CandyType::kRock, {500.f, 500.f});
   MyCandy* barrier = addPiece(scene, 12, {300.f, 600.f});
