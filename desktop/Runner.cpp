@@ -273,7 +273,12 @@ int Runner::run() {
   auto next = std::chrono::steady_clock::now();
   for (long frame = 0; !quit_; ++frame) {
     if (options_.frames && frame >= *options_.frames) break;
-    if (!g_view->pollEvents()) break;
+    if (!g_view->pollEvents()) {
+      // The player closed the window: the game leaves the screen as it does
+      // on a phone before its process ends, so it saves on the way out.
+      enterBackground();
+      break;
+    }
     feedInput(frame);
     const bool drawn = drawsFrame(frame);
     director->setRenderer(drawn ? g_view->getRenderer() : nullptr);
