@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,6 +119,73 @@ TEST(AssetPack, LanguagePicturesComeInThreeVariants) {
   for (const char* base : bases) {
     for (const char* suffix : {".png", "_f.png", "_e.png"}) {
       EXPECT_TRUE(exists(std::string("img/") + base + suffix)) << base << suffix;
+    }
+  }
+}
+
+// How many pixels of two same-sized pictures differ inside [x0, x1) x [y0, y1)
+// (top-left origin); -1 when a picture is missing or the sizes differ.
+int differingPixels(const std::string& a, const std::string& b, int x0, int y0, int x1, int y1) {
+  SDL_Surface* sa = IMG_Load((kPack + a).c_str());
+  SDL_Surface* sb = IMG_Load((kPack + b).c_str());
+  int count = -1;
+  if (sa != nullptr && sb != nullptr && sa->w == sb->w && sa->h == sb->h) {
+    SDL_Surface* ra = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0);
+    count = 0;
+    for (int y = std::max(0, y0); y < std::min(ra->h, y1); ++y) {
+      const auto* pa = static_cast<const uint8_t*>(ra->pixels) + y * ra->pitch;
+      const auto* pb = static_cast<const uint8_t*>(rb->pixels) + y * rb->pitch;
+      for (int x = std::max(0, x0); x < std::min(ra->w, x1); ++x) {
+        if (std::memcmp(pa + x * 4, pb + x * 4, 4) != 0) ++count;
+      }
+    }
+    SDL_FreeSurface(ra);
+    SDL_FreeSurface(rb);
+  }
+  if (sa != nullptr) SDL_FreeSurface(sa);
+  if (sb != nullptr) SDL_FreeSurface(sb);
+  return count;
+}
+
+// A traditional-Chinese player must not read simplified characters on the
+// pictures of words: where the two scripts write a word differently the
+// traditional picture differs from the simplified one beyond its corner mark,
+// and where they write it alike only the mark tells them apart.
+TEST(AssetPack, TraditionalPicturesWriteTheirWordsInTraditionalCharacters) {
+  constexpr int kMarkWidth = 40, kMarkHeight = 34;  // the language mark, top right
+  struct Case {
+    const char* base;
+    bool wordsDiffer;
+  };
+  const Case cases[] = {
+      {"winsprite7", true},           // 下一关 / 下一關
+      {"menuitem0", true},            // 开始 / 開始
+      {"candylogo", true},            // 糖果连连 / 糖果連連
+      {"choosemapstr4", true},        // 糖果镇 / 糖果鎮
+      {"stopsound0", true},           // 音效：开 / 音效：開
+      {"six_unlock", true},           // 解锁 / 解鎖
+      {"threeview0", true},           // 购买 / 購買
+      {"pingjia2", true},             // 喜欢这个游戏吗？ / 喜歡這個遊戲嗎？
+      {"libao1", true},               // 钻石礼包 / 鑽石禮包
+      {"winsprite8", false},          // 分享
+      {"playsecresetbutton", false},  // 重玩
+  };
+  for (const Case& c : cases) {
+    const std::string simplified = std::string("img/") + c.base + ".png";
+    const std::string traditional = std::string("img/") + c.base + "_f.png";
+    SDL_Surface* s = IMG_Load((kPack + simplified).c_str());
+    ASSERT_NE(s, nullptr) << simplified;
+    const int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    const int below = differingPixels(simplified, traditional, 0, kMarkHeight, w, h);
+    const int beside = differingPixels(simplified, traditional, 0, 0, w - kMarkWidth, kMarkHeight);
+    ASSERT_GE(below, 0) << traditional;
+    if (c.wordsDiffer) {
+      EXPECT_GT(below + beside, 0)
+          << c.base << ": the traditional picture shows the simplified word";
+    } else {
+      EXPECT_EQ(below + beside, 0) << c.base;
     }
   }
 }

@@ -99,9 +99,9 @@ std::string placeOf(const std::string& name) {
 
 struct Variant {
   std::string suffix, mark;
-  bool chinese;
+  const char* labelKey;  // the key of the variant's own label; null: "label"
 };
-const Variant kLanguages[] = {{"", "简", true}, {"_f", "繁", true}, {"_e", "EN", false}};
+const Variant kLanguages[] = {{"", "简", "zh"}, {"_f", "繁", "zhf"}, {"_e", "EN", nullptr}};
 
 void emit(const std::string& name, Picture proto, std::vector<Picture>* out) {
   proto.name = name;
@@ -158,7 +158,12 @@ bool parseLine(const std::vector<std::string>& tok, std::vector<Picture>* out, s
     for (const Variant& v : kLanguages) {
       Picture q = p;
       q.mark = v.mark;
-      if (v.chinese && q.options.count("zh")) q.options["label"] = q.options["zh"];
+      // The traditional picture falls back to the simplified word where the
+      // two scripts write it alike.
+      if (v.labelKey != nullptr) {
+        const std::string key = q.options.count(v.labelKey) ? v.labelKey : "zh";
+        if (q.options.count(key)) q.options["label"] = q.options[key];
+      }
       emit(numbered + v.suffix + ".png", q, out);
     }
   }
