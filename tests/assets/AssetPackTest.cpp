@@ -190,6 +190,37 @@ TEST(AssetPack, TraditionalPicturesWriteTheirWordsInTraditionalCharacters) {
   }
 }
 
+// The game writes a price on some buttons, at a fixed point of the picture
+// (the tool and item dialogs' buy and upgrade faces, the unlock dialog's
+// button, the lives refill): the button's own word must leave that spot clear
+// in every language, or the price is drawn over it. Clear means the three
+// language variants, whose words differ, agree there pixel for pixel.
+TEST(AssetPack, PriceButtonsLeaveThePriceSpotClearOfTheirWord) {
+  constexpr int kHalfWidth = 16, kHalfHeight = 8;
+  struct Case {
+    const char* base;
+    int x, yFromBottom;  // the price label's centre in the picture
+  };
+  const Case cases[] = {
+      {"threeview0", 78, 50},   {"threeview1", 78, 48},   {"threeview2", 83, 50},
+      {"threeview3", 78, 48},   {"six_unlock", 135, 43},  {"six_unlock1", 152, 43},
+      {"secaddlife2", 135, 42}, {"secaddlife4", 135, 42},
+  };
+  for (const Case& c : cases) {
+    const std::string base = std::string("img/") + c.base;
+    SDL_Surface* s = IMG_Load((kPack + base + ".png").c_str());
+    ASSERT_NE(s, nullptr) << base;
+    const int y = s->h - c.yFromBottom;
+    SDL_FreeSurface(s);
+    for (const char* other : {"_f.png", "_e.png"}) {
+      EXPECT_EQ(differingPixels(base + ".png", base + other, c.x - kHalfWidth, y - kHalfHeight,
+                                c.x + kHalfWidth, y + kHalfHeight),
+                0)
+          << c.base << other << ": the word reaches the price";
+    }
+  }
+}
+
 TEST(AssetPack, ShapeFileHoldsEveryPieceWithPictureSizedOutlines) {
   engine::PhysicsShapeCache* cache = engine::PhysicsShapeCache::getInstance();
   cache->reset();

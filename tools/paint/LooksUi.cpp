@@ -52,8 +52,22 @@ void lookPanel(Canvas& c, const Picture& p, TextPainter& text) {
 }
 
 void lookButton(Canvas& c, const Picture& p, TextPainter& text) {
-  boxWithLabel(c, p, text, "green", H(c) * 0.4f, std::max(2.0f, H(c) * 0.05f),
-               std::max(2.0f, H(c) * 0.05f));
+  const float inset = std::max(2.0f, H(c) * 0.05f);
+  // price=X: the game writes a price centred at X on this button; the word
+  // keeps to the wider side of it so that the two never overlap.
+  const float price = p.number("price", 0);
+  if (price <= 0) {
+    boxWithLabel(c, p, text, "green", H(c) * 0.4f, inset, inset);
+    return;
+  }
+  constexpr float kPriceHalfWidth = 28;
+  box(c, colourOf(p, "green"), H(c) * 0.4f, inset, inset);
+  const bool wordLeft = price > W(c) / 2;
+  const float from = wordLeft ? inset + 8 : price + kPriceHalfWidth;
+  const float to = wordLeft ? price - kPriceHalfWidth : W(c) - inset - 8;
+  label(c, text, p.option("label"), (from + to) / 2, H(c) / 2, to - from,
+        std::min(H(c) - 2 * inset - 10, 64.0f));
+  languageMark(c, text, p.mark);
 }
 
 void lookRoundButton(Canvas& c, const Picture& p, TextPainter& text) {
