@@ -326,4 +326,12 @@ int riderHits(int levelId, int fileValue) {
   return applyRules(kRiderHitsKey, levelId, Copy::Play, fileValue);
 }
 
+float elevatorRiseSeconds(const Fields& candystar) {
+  constexpr std::size_t kPaceField = 3;
+  constexpr long long kRiseUnits = 690;
+  // In 64 bits: a large field must not wrap round to a short (or instant) rise.
+  const long long pace = fieldInt(candystar, kPaceField);
+  return static_cast<float>(pace * kRiseUnits / kMillisecondsPerSecond);
+}
+
 }  // namespace LevelRules

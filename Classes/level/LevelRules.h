@@ -68,4 +68,8 @@ int overrideSlot(int slot, int levelId, int fileValue);
 /// Hits of the elevator's rider: the rule's value, or the candystar field.
 int riderHits(int levelId, int fileValue);
 
+/// Whole seconds of the elevator's rise to the top: candystar field 3 is its
+/// pace in milliseconds per design unit of the 690-unit rise.
+float elevatorRiseSeconds(const Fields& candystar);
+
 }  // namespace LevelRules

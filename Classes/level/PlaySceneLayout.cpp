@@ -252,8 +252,6 @@ engine::Vec2 screenPoint(float x, float y) {
 bool isPlace(engine::Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 constexpr int kRiderHitsField = 4;
-constexpr int kRiseTimeField = 3;
-constexpr float kRise = 690.f;
 constexpr engine::Vec2 kElevatorStart{320.f, 150.f};
 constexpr engine::Vec2 kElevatorTop{320.f, 840.f};
 
@@ -267,9 +265,7 @@ void buildElevator(PlayScene& scene) {
   if (star.size() <= static_cast<std::size_t>(kRiderHitsField)) return;  // no elevator
   const int hits = LevelRules::riderHits(PlayScene::levelId(), intField(star, kRiderHitsField));
   if (hits == 0) return;
-  // In 64 bits: a large field must not wrap round to a short (or instant) rise.
-  const long long riseSeconds =
-      static_cast<long long>(intField(star, kRiseTimeField)) * static_cast<long long>(kRise) / 1000;
+  const float rise = LevelRules::elevatorRiseSeconds(star);
 
   std::vector<int> colours;
   for (int colour = 0; colour <= CandyType::kLastColour; ++colour) {
@@ -279,7 +275,6 @@ void buildElevator(PlayScene& scene) {
       colours.empty() ? 0 : colours[static_cast<std::size_t>(lrand48()) % colours.size()];
 
   const engine::Vec2 start = screenPoint(kElevatorStart.x, kElevatorStart.y);
-  const auto rise = static_cast<float>(riseSeconds);
   scene.elevatorRider = MyCandy::create(riderColour, CandyKind::kLife, 0, start, -1.f, hits, true,
                                         riseTo(rise), riseTo(1.f), scene.lowGravityFlag);
   if (scene.elevatorRider != nullptr) scene.addCandyToBoard(scene.elevatorRider, kPieceZ);

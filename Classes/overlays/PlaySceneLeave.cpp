@@ -3,7 +3,6 @@
 // fade to black and leave for a new hub.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -12,6 +11,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "hub/ChooiseScene.h"
+#include "level/LevelRules.h"
 #include "play/CandyScore.h"
 #include "play/PlayScene.h"
 #include "state/MyGameData.h"
@@ -162,11 +162,10 @@ void PlayScene::continueBought(float dt) {
   }
   if (continueRecoverTime < kElevatorRestartsAt) return;
   if (elevatorRider != nullptr) {
-    const int rise =
-        data_candystar.size() > 3 ? std::atoi(data_candystar[3].c_str()) * 690 / 1000 : 0;
+    const float rise = LevelRules::elevatorRiseSeconds(data_candystar);
     const Vec2 top{320.f * GameInfo::get_xScale(), 840.f * GameInfo::get_yScale()};
     elevatorCandy->runAction(RepeatForever::create(
-        Sequence::create(MoveTo::create(static_cast<float>(rise), top), MoveTo::create(1.f, top))));
+        Sequence::create(MoveTo::create(rise, top), MoveTo::create(1.f, top))));
   }
   secItemAction = -1;
   failReason = -1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayLoopFixture.h"
+#include "engine/core/ActionManager.h"
 #include "engine/render/Sprite.h"
 #include "overlays/ToolTable.h"
 
@@ -198,4 +199,33 @@ TEST_F(EndSequenceTest, DeclinedContinueDropsTheBoardAndOpensTheLoseMenu) {
   EXPECT_EQ(scene_->secMenuKind, 2);
   EXPECT_EQ(scene_->gamekey[1], -1);         // the menu's start frees input
   EXPECT_LT(plain_->getPositionY(), 150.f);  // the board fell out of the screen
+}
+
+// A continue bought when the elevator reached the top brings it down and lets
+// it rise again at the pace of its level file, as the layout first set it off:
+// a slow rise must not turn into a jump because the product of the file's pace
+// and the rise wrapped round.
+TEST_F(EndSequenceTest, ElevatorAfterABoughtContinueRisesAtTheFilesPace) {
+  const std::vector<std::string> savedStar = data_candystar;
+  data_candystar = {"0", "0", "0", "4000000", "10"};  // 2,760,000 s to the top
+  const engine::Vec2 bottom{320.f, 150.f};
+  MyCandy* platform = addCandy(scene_, CandyType::kElevator, bottom, CandyKind::kMummyStar);
+  scene_->elevatorCandy = platform;
+  scene_->elevatorRider = addCandy(scene_, 0, bottom, CandyKind::kLife);
+  scene_->failReason = FailReason::kOverflow;
+  scene_->secItemAction = 5;  // the continue was bought
+  scene_->continueRecoverTime = 2.f;
+  engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+  for (int i = 0; i < 120 && scene_->secItemAction != -1; ++i) {
+    scene_->update(kFrame);
+    actions->update(kFrame);
+  }
+  ASSERT_EQ(scene_->secItemAction, -1);
+  for (int i = 0; i < 120; ++i) {
+    scene_->update(kFrame);
+    actions->update(kFrame);
+  }
+  EXPECT_NEAR(platform->getPositionY(), 150.f, 1.f);
+  EXPECT_FALSE(scene_->levelLost);
+  data_candystar = savedStar;
 }
