@@ -30,11 +30,21 @@ std::string textOf(const char* s) { return s ? s : ""; }
 
 void deliverPage(KTLeaderboardCallback callback, bool success, KTLeaderboardPaginatorC page,
                  KTErrorC error) {
-  engine::Director::getInstance()->performOnMainThread(
-      [callback, success, page = std::move(page), error]() mutable {
-        callback(success, page.leaderboardId.c_str(), success ? &page : nullptr,
-                 success ? nullptr : &error);
-      });
+  auto deliver = [callback, success, page = std::move(page), error] {
+    engine::Director::getInstance()->performOnMainThread(
+        [callback, success, page, error]() mutable {
+          callback(success, page.leaderboardId.c_str(), success ? &page : nullptr,
+                   success ? nullptr : &error);
+        });
+  };
+  KTPlayState& s = KTPlayState::get();
+  std::unique_lock<std::mutex> lock(s.mutex);
+  if (s.holdingBoardAnswers) {
+    s.heldBoardAnswers.emplace_back(std::move(deliver));
+    return;
+  }
+  lock.unlock();
+  deliver();
 }
 
 KTLeaderboardPaginatorC pageOf(const platform::KTPlayBoard& board, const std::string& id,

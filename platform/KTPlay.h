@@ -123,6 +123,10 @@ class KTPlayScript {
                        long long myRank = 0);
   /// Requests for this board fail with an error (a network fault).
   static void setBoardFails(const std::string& leaderboardId, bool fails);
+  /// While held, board answers wait (a slow network) until released, then
+  /// come in the order they were asked for.
+  static void holdBoardAnswers(bool hold);
+  static void releaseBoardAnswers();
   static std::vector<BoardRequest> boardRequests();
   static std::vector<ScoreReport> reportedScores();
   static int friendRequestViewsShown();

@@ -68,6 +68,22 @@ void KTPlayScript::setBoardFails(const std::string& leaderboardId, bool fails) {
   s.failingBoards[leaderboardId] = fails;
 }
 
+void KTPlayScript::holdBoardAnswers(bool hold) {
+  KTPlayState& s = KTPlayState::get();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.holdingBoardAnswers = hold;
+}
+
+void KTPlayScript::releaseBoardAnswers() {
+  std::vector<std::function<void()>> answers;
+  {
+    KTPlayState& s = KTPlayState::get();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    answers.swap(s.heldBoardAnswers);
+  }
+  for (const auto& answer : answers) answer();
+}
+
 std::vector<KTPlayScript::BoardRequest> KTPlayScript::boardRequests() {
   KTPlayState& s = KTPlayState::get();
   std::lock_guard<std::mutex> lock(s.mutex);

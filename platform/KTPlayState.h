@@ -1,6 +1,7 @@
 #pragma once
 // The KTPlay stand-in's state, shared by the SDK calls and the script side.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,8 @@ struct KTPlayState {
   std::map<std::string, KTPlayBoard> friendBoards;
   std::map<std::string, bool> failingBoards;
   std::vector<KTPlayScript::BoardRequest> boardRequests;
+  bool holdingBoardAnswers = false;
+  std::vector<std::function<void()>> heldBoardAnswers;  // in request order
   std::vector<KTPlayScript::ScoreReport> scoreReports;
 
   static KTPlayState& get();

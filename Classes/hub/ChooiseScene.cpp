@@ -105,7 +105,8 @@ void forgetLeaderboardNodes() {
   KtPlayList_DataView = nullptr;
   KtPlayList_sendFriend = nullptr;
   KtPlayList_imgVect.clear();
-  KtPlayList_unanswered.clear();
+  // The requests still open stay counted: their answers come all the same and
+  // must each take their own, now stale, place rather than a newer request's.
   ++KtPlayList_generation;
 }
 }  // namespace

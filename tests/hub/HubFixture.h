@@ -51,6 +51,7 @@ class HubTest : public ::testing::Test {
 
     sceneId = 0;
     SceneLevelId = 0;
+    KtPlayList_unanswered.clear();  // a reset drops answers still on their way
     sceneIndex = 0;
     GameChooiseMode = 0;
     addNumber = -1;

@@ -155,6 +155,24 @@ TEST_F(LeaderboardTest, AnAnswerOfAListSwitchedAwayFromBeforeItCameIsDropped) {
   EXPECT_EQ(KtPlayList_DataView->getChildrenCount(), 2u);
 }
 
+TEST_F(LeaderboardTest, ASlowAnswerToALeftHubsListDoesNotFillTheNextHubsList) {
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(8));
+  platform::KTPlayScript::setBoard("KtPlayList", true, players(2));
+  ChooiseScene* hub = openOverlay();
+  ASSERT_EQ(KtPlayList_imgVect.size(), 8u);
+  // A slow network: the friends list asked for in this hub is still on its
+  // way when the player is in the next hub and opens its world list.
+  platform::KTPlayScript::holdBoardAnswers(true);
+  hub->KtPlayList_handleFriendList();
+  openOverlay();
+  platform::KTPlayScript::holdBoardAnswers(false);
+  platform::KTPlayScript::releaseBoardAnswers();
+  frames(4);
+  EXPECT_EQ(KtPlayList_imgVect.size(), 8u) << "the world list the new hub asked for";
+  ASSERT_NE(KtPlayList_DataView, nullptr);
+  EXPECT_EQ(KtPlayList_DataView->getChildrenCount(), 8u);
+}
+
 /// The nickname label of row `row` (the label at the nickname's place).
 const engine::Label* nicknameOf(std::size_t row) {
   const engine::Node* line = KtPlayList_DataView->getChildren().at(row);
