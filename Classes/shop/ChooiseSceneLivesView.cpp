@@ -39,6 +39,12 @@ int missingLives() {
   return whole_number::toInt(static_cast<float>(MyGameData::maxLives()) - lives());
 }
 
+/// The hearts a refill flies in, one a missing life. Lives below zero come
+/// only from a damaged save: however deep, no more hearts than a refill from
+/// no lives at all brings, so that neither the hearts nor the wait for the
+/// last of them grows without end.
+int refillHearts() { return std::min(missingLives(), MyGameData::maxLives()); }
+
 bool livesFull() { return lives() >= static_cast<float>(MyGameData::maxLives()); }
 }  // namespace
 
@@ -162,7 +168,7 @@ void ChooiseScene::refillLives() {
     GameInfo::runJellyAction(livesBuyButton, 1);
     MyGameData::MyDate_otherData[MyGameData::kSlotDiamonds] -= static_cast<float>(livesRefillPrice);
     MyGameData::writeMyGameDataFile();
-    const int n = missingLives();
+    const int n = refillHearts();
     for (int i = 0; i < n; ++i) {
       engine::Sprite* heart = addChildAt(livesPanel, "lifeicon.png", 96, 226, kHeartZ);
       heart->setCascadeOpacityEnabled(true);
@@ -202,7 +208,7 @@ void ChooiseScene::landRefillHeart(engine::Node* heart, bool last) {
 }
 
 void ChooiseScene::startRefillWait() {
-  const float wait = std::max(0.0f, static_cast<float>(missingLives() - 1) * kHeartInterval + 0.6f);
+  const float wait = std::max(0.0f, static_cast<float>(refillHearts() - 1) * kHeartInterval + 0.6f);
   livesPanel->runAction(engine::Sequence::create(
       engine::DelayTime::create(wait), engine::CallFunc::create([this] { gamekey[1] = kIdle; })));
   gamekey[1] = kRefillBusy;

@@ -237,3 +237,25 @@ TEST_F(SecondaryViews, AViewClosedWhileItsDimLayerFadesInLeavesTheHubClear) {
   }
   EXPECT_EQ(hub->secDimAlpha, 0);
 }
+
+TEST_F(SecondaryViews, ARefillOfADamagedSavesHugeLifeDebtBringsNoMoreHeartsThanTheMaximum) {
+  // Lives far below zero and diamonds enough for any price (a damaged save):
+  // the refill is paid, but it must not build a heart for each missing life
+  // nor hold the view's input for as long as they would take to land.
+  other(kLives) = -1e12f;
+  other(kDiamonds) = 1e30f;
+  ChooiseScene* hub = openHub();
+  tapCode(kLivesTile);
+  wait(0.3f);
+  ASSERT_TRUE(hub->livesBuyAllowed);
+  const std::size_t before = hub->livesPanel->getChildrenCount();
+  engine::Vec2 refill;
+  ASSERT_TRUE(rowCentre(1, &refill, "livesView"));
+  touch(engine::TouchPhase::Began, refill);
+  frames(1);
+  touch(engine::TouchPhase::Ended, refill);
+  frames(1);
+  EXPECT_LE(hub->livesPanel->getChildrenCount(), before + 7);
+  wait(7 * 0.3f + 1.f);
+  EXPECT_EQ(hub->gamekey[1], -1) << "the view answers again once the hearts have landed";
+}
