@@ -19,6 +19,7 @@
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/WholeNumber.h"
 
 using engine::Vec2;
 
@@ -61,9 +62,15 @@ bool videoOffered() {
   return value == 1;
 }
 
+// The saved floats of a damaged save may hold no whole number: every count
+// read from them here saturates, as the hub's lives view reads them.
 int missingLives() {
-  return static_cast<int>(static_cast<float>(MyGameData::maxLives()) - lives());
+  return whole_number::toInt(static_cast<float>(MyGameData::maxLives()) - lives());
 }
+
+/// The hearts a refill flies in, one a missing life; lives below zero (a
+/// damaged save) bring no more than a refill from no lives at all.
+int refillHearts() { return std::min(missingLives(), MyGameData::maxLives()); }
 
 engine::Sprite* addPicture(engine::Node* parent, const std::string& file, Vec2 at, int z = 0) {
   engine::Sprite* sprite = engine::Sprite::create(file);
@@ -139,7 +146,7 @@ void PlayScene::initAddLifeView() {
   addLifeTimeLabel->setTextColor(kTimeColour);
   addLifeTimeLabel->setPosition(100.f, 170.f);
   addLifePanel->addChild(addLifeTimeLabel);
-  addLifeDigits = GameInfo::addNumberShow({}, static_cast<int>(lives()), 20.f, "expnum",
+  addLifeDigits = GameInfo::addNumberShow({}, whole_number::toInt(lives()), 20.f, "expnum",
                                           addLifePanel, kDigitsZ, {100.f, 224.f}, 1.3f, false);
   addLifeCloseButton = addPicture(addLifePanel, "boxsecclose.png", {500.f, 340.f});
 
@@ -166,7 +173,7 @@ void PlayScene::initAddLifeView() {
 
 void PlayScene::updateAddLifeLabelRun(float dt) {
   const int maximum = MyGameData::maxLives();
-  const int price = static_cast<int>((static_cast<float>(maximum) - lives()) * kDiamondsPerLife);
+  const int price = whole_number::toInt((static_cast<float>(maximum) - lives()) * kDiamondsPerLife);
   addLifePrice = price < 1 ? 0 : price;
   const std::string priceText = std::to_string(addLifePrice);
   addLifePriceLabel->setString(priceText);
@@ -174,12 +181,13 @@ void PlayScene::updateAddLifeLabelRun(float dt) {
   addLifeCanBuy = addLifePrice != 0 && static_cast<float>(addLifePrice) <= diamonds();
   addLifeBuyButton->setVisible(addLifeCanBuy);
   addLifeBuyButtonOff->setVisible(!addLifeCanBuy);
-  addLifeDigits = GameInfo::addNumberShow(addLifeDigits, static_cast<int>(lives()), 20.f, "expnum",
-                                          addLifePanel, kDigitsZ, {100.f, 224.f}, 1.3f, false);
+  addLifeDigits =
+      GameInfo::addNumberShow(addLifeDigits, whole_number::toInt(lives()), 20.f, "expnum",
+                              addLifePanel, kDigitsZ, {100.f, 224.f}, 1.3f, false);
   if (lives() < static_cast<float>(maximum)) {
     // The play loop, which runs the life timer otherwise, stands still.
     MyGameData::gameLifeRun(dt);
-    addLifeTimeLabel->setString(clockText(static_cast<int>(secondsToNextLife())));
+    addLifeTimeLabel->setString(clockText(whole_number::toInt(secondsToNextLife())));
   } else {
     addLifeTimeLabel->setString(LocalText::my_Text[kLifeFullText]);
   }
@@ -227,7 +235,7 @@ void PlayScene::updateAddLife(float dt) {
     case kRefillHold: {
       // Until the last heart has landed; lives above the maximum hold nothing.
       const float hold =
-          std::max(0.f, static_cast<float>(missingLives() - 1) * kHeartInterval + kHeartFlight);
+          std::max(0.f, static_cast<float>(refillHearts() - 1) * kHeartInterval + kHeartFlight);
       addLifePanel->runAction(
           Sequence::create(DelayTime::create(hold), CallFunc::create([this] { gamekey[1] = -1; })));
       gamekey[1] = kRefillHeld;
@@ -263,7 +271,7 @@ void PlayScene::refillLives() {
   MySoundHander::playSound("sound/ouchsuccess.mp3", 1.f, false);
   GameInfo::runJellyAction(addLifeBuyButton, 1.f);
   diamonds() -= static_cast<float>(addLifePrice);
-  const int hearts = missingLives();
+  const int hearts = refillHearts();
   const float ys = GameInfo::get_yScale();
   using namespace engine;
   for (int i = 0; i < hearts; ++i) {

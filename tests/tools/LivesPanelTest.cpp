@@ -1,6 +1,9 @@
 // The lives panel: the refill price, the countdown, the refill and its input
 // hold, the share and video asks, and the way back to the menu it came from.
 
+#include <climits>
+#include <cmath>
+
 #include "ToolsFixture.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Label.h"
@@ -104,6 +107,52 @@ TEST_F(ToolsTest, RefillLandsEveryMissingLifeSavesAndHoldsInputUntilTheLastHeart
   MyGameData::readMyGameDataFile();
   EXPECT_FLOAT_EQ(lives(), 7.f);
   EXPECT_FLOAT_EQ(diamonds(), 30.f);
+}
+
+TEST_F(ToolsTest, ADamagedSavesCountsShowAndPriceAtTheNearestEnd) {
+  // Saved values no whole number holds read as the hub's lives view reads
+  // them, not through an undefined conversion.
+  struct Case {
+    float lives, seconds;
+    int price;
+    const char* countdown;
+  };
+  const Case cases[] = {
+      {-1e12f, 100.f, INT_MAX, "01 : 40"},
+      {std::nanf(""), 100.f, 0, nullptr},
+      {3.f, 3e9f, 40, "35791394 : 07"},
+  };
+  for (const Case& c : cases) {
+    PlayScene* scene = newScene();
+    lives() = c.lives;
+    slot(MyGameData::kSlotSecondsToNextLife) = c.seconds;
+    diamonds() = 0.f;
+    scene->initAddLifeView();
+    scene->updateAddLife(0.f);
+    EXPECT_EQ(scene->addLifePrice, c.price) << c.lives;
+    EXPECT_EQ(scene->addLifePriceLabel->getString(), std::to_string(c.price)) << c.lives;
+    if (c.countdown != nullptr) {
+      EXPECT_EQ(scene->addLifeTimeLabel->getString(), c.countdown) << c.lives;
+    }
+  }
+}
+
+TEST_F(ToolsTest, ARefillOfAHugeLifeDebtFliesAFullRefillsHeartsAndFreesInput) {
+  PlayScene* scene = newScene();
+  lives() = -1e12f;  // a damaged save, with diamonds for any price
+  diamonds() = 1e30f;
+  scene->initAddLifeView();
+  scene->fourId = 0;
+  scene->updateAddLife(kFrame);
+  ASSERT_TRUE(scene->addLifeCanBuy);
+  const std::size_t before = scene->addLifePanel->getChildrenCount();
+  scene->gamekey[1] = 1;
+  scene->updateAddLife(kFrame);
+  EXPECT_LE(scene->addLifePanel->getChildrenCount(), before + 7);
+  scene->updateAddLife(kFrame);
+  ASSERT_EQ(scene->gamekey[1], 787);
+  stepActions(2.6f);
+  EXPECT_EQ(scene->gamekey[1], -1) << "input comes back once a full refill's hearts have landed";
 }
 
 TEST_F(ToolsTest, RefusedRefillAboveTheMaximumHoldsInputForNoTime) {
