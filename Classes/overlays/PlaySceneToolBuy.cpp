@@ -17,6 +17,7 @@
 #include "state/LocalText.h"
 #include "state/MyGameData.h"
 #include "state/MySoundHander.h"
+#include "state/WholeNumber.h"
 
 using engine::Vec2;
 
@@ -78,7 +79,9 @@ float priceFontSize(int price) {
 }
 
 void placeBalance(engine::Label* label) {
-  label->setString(std::to_string(static_cast<int>(diamonds())));
+  // A plain decimal as the hub prints balances; a damaged save's balance no
+  // whole number holds shows at the nearest end.
+  label->setString(std::to_string(whole_number::toInt64(diamonds())));
   label->setPosition(kBalanceLeft + label->getContentSize().width / 2.f, kBalanceY);
 }
 

@@ -1,6 +1,8 @@
 // The tool buy popup: quantity and price against the diamonds, a purchase,
 // the close that saves.
 
+#include <cmath>
+
 #include "ToolsFixture.h"
 #include "engine/render/Label.h"
 
@@ -103,4 +105,20 @@ TEST_F(ToolsTest, ClosingWithoutBuyingSavesAndPlayResumesWhileItFades) {
   stepActions(0.3f);
   EXPECT_EQ(panel->getParent(), nullptr);
   panel->release();
+}
+
+TEST_F(ToolsTest, ABalanceBeyondAnyWholeNumberShowsAsAPlainDecimal) {
+  // A damaged save's diamonds print as the hub's top bar prints them, not
+  // through an undefined conversion that shows a negative balance.
+  const struct {
+    float diamonds;
+    const char* shown;
+  } cases[] = {{1e12f, "999999995904"}, {std::nanf(""), "0"}};
+  for (const auto& c : cases) {
+    PlayScene* scene = newScene();
+    diamonds() = c.diamonds;
+    scene->threeinit(Tool::kMysticCube);
+    scene->threeUpdate(kFrame);
+    EXPECT_EQ(scene->threeDiamondLabel->getString(), c.shown);
+  }
 }
