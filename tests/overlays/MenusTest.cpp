@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "OverlaysFixture.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/Sprite.h"
@@ -289,4 +290,36 @@ TEST_F(MenusTest, ALevelWonWhileTheLivesPanelLeavesGoesOnToItsResultScreen) {
   EXPECT_EQ(scene_->gamekey[1], -1);
   for (int guard = 0; guard < 600 && scene_->secMenuKind != 1; ++guard) frames(1);
   EXPECT_EQ(scene_->secMenuKind, 1);
+}
+
+TEST_F(MenusTest, AnElevatorContinueRestartsTheRiseAtTheLevelsOwnPaceWhateverItsFileSays) {
+  // A rise time far beyond any real level: the elevator must still climb at
+  // the pace the level's build gave it, not wrap round to an instant rise
+  // that loses the bought continue at once.
+  for (const char* riseField : {"100", "4000000", "99999999999"}) {
+    SCOPED_TRACE(riseField);
+    data_candystar = {"1", "2", "3", riseField, "5"};
+    scene_->levelSettings[1] = 20;  // one colour for the rider
+    scene_->createSpecialCandy();
+    ASSERT_NE(scene_->elevatorCandy, nullptr);
+    ASSERT_NE(scene_->elevatorRider, nullptr);
+    scene_->levelLost = true;
+    scene_->failReason = 2;
+    scene_->secMenuKind = -1;
+    scene_->secItemAction = 5;
+    scene_->continueRecoverTime = 2.f;
+    for (int i = 0; i < 60 && scene_->secItemAction != -1; ++i) scene_->handleSecItemOver(kFrame);
+    ASSERT_EQ(scene_->secItemAction, -1);
+    // The drop to the bottom ends, then the rise alone runs for a second.
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    actions->update(1.f);
+    actions->update(1.f);
+    const float y = scene_->elevatorCandy->getPositionY() / GameInfo::get_yScale();
+    EXPECT_GE(y, 150.f);
+    EXPECT_LE(y, 171.f) << "100 in the file rises 690 units in 69 s: 20 in 2 s";
+    scene_->elevatorCandy = nullptr;
+    scene_->elevatorRider = nullptr;
+    scene_->elevatorSprite = nullptr;
+  }
+  data_candystar.clear();
 }
