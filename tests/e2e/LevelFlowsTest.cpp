@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/GameSession.h"
+#include "e2e/RunCandy.h"
 #include "play/PlayScene.h"
 #include "play/PlaySceneRunner.h"
 #include "state/MyGameData.h"
@@ -83,6 +84,28 @@ class LevelFlows : public ::testing::Test {
   }
 
   GameSession& s() { return *session_; }
+
+  /// The same taps through build/bin/candy, from the same save, end in the
+  /// same scene with the same saved file.
+  void expectRunnerReplays(const std::string& name) {
+    const std::string dir = freshFolder(name);
+    std::filesystem::create_directories(dir + "w");
+    writeFile(dir + "w/candygamedata.plist", s().options().savedGame);
+    writeFile(dir + "input.txt", s().inputScript());
+    const RunResult run =
+        runCandyWith(fastRunnerEnvironment(),
+                     s().runnerFlags() + " --frames " + std::to_string(s().frame()) +
+                         " --writable " + quote(dir + "w/") + " --input " +
+                         quote(dir + "input.txt") + " --dump " + quote(dir + "dump.json"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Json::Value replay = readJson(dir + "dump.json");
+    const Json::Value here = s().dump();
+    EXPECT_EQ(replay["scene"], here["scene"]);
+    for (const char* key : {"myLevelLockData", "myLevelScoreData", "myPoolNumberData"})
+      EXPECT_EQ(replay[key], here[key]) << key;
+    EXPECT_EQ(replay["myOtherData"][6], here["myOtherData"][6]);
+    EXPECT_EQ(replay["myOtherData"][1], here["myOtherData"][1]);
+  }
 
   /// From the grid of the hub into its `nth` level through the start dialog.
   void enterFromGrid(int nth) {
@@ -255,6 +278,7 @@ TEST_F(LevelFlows, TheWayToTheMapMidLevelTakesNoLifeAndRestartTakesOne) {
   EXPECT_EQ(hub["hub"]["sceneId"].asInt(), 0);
   EXPECT_EQ(slot(hub, 6), 5.f);
   EXPECT_EQ(lock(hub, 2), 1);
+  expectRunnerReplays("flows-map-mid-level");
 }
 
 class EndlessToItsEnd : public LevelFlows, public ::testing::WithParamInterface<int> {};
@@ -304,6 +328,7 @@ TEST_F(LevelFlows, TheLastLifeSpentARestartOpensTheLivesPanelAndTheHubOffersTheL
   ASSERT_TRUE(s().waitAndTap(kGridLevel, "levelGrid", 300, 1)) << s().rowsSeen();
   s().step(10);
   EXPECT_EQ(s().dump()["hub"]["secViewId"].asInt(), 0) << "the lives view instead of the start";
+  expectRunnerReplays("flows-last-life");
   MyGameData::readMyGameDataFile();
   EXPECT_EQ(MyGameData::MyDate_otherData[6], 0.f);
 }
