@@ -201,7 +201,7 @@ void PlayScene::createOneCandy(float x, float y) {
   addCandyToBoard(candy, kCandyZ);
 
   if (gameMode != 0 && plainColour && noBonus) {
-    const int upgrade = static_cast<int>(MyGameData::MyDate_otherData[kItemDropSlot]);
+    const int upgrade = whole_number::toInt(MyGameData::MyDate_otherData[kItemDropSlot]);
     const int t = drawUpTo(6 * toolDivisor(upgrade));
     if (t >= 1 && t <= 6) candy->addPool(t - 1);
   }

@@ -3,6 +3,7 @@
 // that new candies carry in the endless modes.
 
 #include <array>
+#include <cmath>
 
 #include "BoardFixture.h"
 
@@ -110,15 +111,20 @@ TEST_F(SpawnStepsTest, AShakeBombGoesOnlyToACandyWithoutOne) {
 TEST_F(SpawnStepsTest, EndlessCandiesCarryToolsByTheItemDropUpgrade) {
   struct Case {
     int gameMode;
-    int upgrade;
+    float upgrade;
     int fromTools, toTools;  // of 12000 candies
   };
-  // Some tool with chance 6 / (6 D + 1): D 200 at upgrades 0 and 1, 100 at 4.
-  const Case cases[] = {{1, 0, 30, 90}, {2, 4, 85, 160}, {0, 4, 0, 0}};
+  // Some tool with chance 6 / (6 D + 1): D 200 at upgrades 0 and 1, 100 at 4,
+  // and 200 for any level the table does not name (a damaged save's too).
+  const Case cases[] = {{1, 0, 30, 90},
+                        {2, 4, 85, 160},
+                        {0, 4, 0, 0},
+                        {1, 1e30f, 30, 90},
+                        {2, std::nanf(""), 30, 90}};
   for (const Case& c : cases) {
     PlayScene* scene = plainScene(5);
     scene->gameMode = c.gameMode;
-    MyGameData::MyDate_otherData[52] = static_cast<float>(c.upgrade);
+    MyGameData::MyDate_otherData[52] = c.upgrade;
     const Tally t = spawnMany(scene, 12000);
     int tools = 0;
     for (const int n : t.tools) tools += n;
