@@ -59,6 +59,8 @@ void ChooiseScene::resetGameKeys() { gamekey[0] = gamekey[1] = Code::idle; }
 
 HubTouchTable ChooiseScene::touchTable() {
   HubTouchTable table;
+  // A pending or locked code makes touch-down deaf: no row is live then.
+  if (gamekey[0] != Code::idle || gamekey[1] != Code::idle) return table;
   const engine::Rect frame = HubTouch::wholeFrame();
   if (pingjiaViewId != -1) {
     HubTouchBlock rating = block("rating", true);

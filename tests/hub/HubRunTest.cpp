@@ -77,3 +77,35 @@ TEST(HubRun, AChapterOutsideTheMapIsRefused) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("hub"), std::string::npos) << run.output;
 }
+
+// While the hub's input is locked (a view sliding in or out, a level
+// starting) touch-down answers nothing, so the dump lists no row to tap.
+TEST(HubRun, ALockedHubListsNoRows) {
+  const Json::Value grid = dumpAfter(e2e::freshFolder("hub_lock_grid"), "hub:0", 5);
+  const Point level = centreOf(grid, 777);
+  const Point playerLevel = centreOf(grid, 251);  // the top bar's player-level icon
+  ASSERT_GE(level.x, 0);
+  ASSERT_GE(playerLevel.x, 0);
+  const Json::Value dialog =
+      dumpAfter(e2e::freshFolder("hub_lock_dialog"), "hub:0", 100, tapLines(40, level));
+  const Point start = centreOf(dialog, 888);
+  ASSERT_GE(start.x, 0);
+
+  struct Case {
+    const char* name;
+    std::string input;
+    int frames;
+  };
+  const Case cases[] = {
+      {"level start leaving", tapLines(40, level) + tapLines(100, start), 110},
+      {"player-level view opening", tapLines(40, playerLevel), 44},
+  };
+  for (const Case& c : cases) {
+    const Json::Value dump =
+        dumpAfter(e2e::freshFolder(std::string("hub_lock_") + std::to_string(c.frames)), "hub:0",
+                  c.frames, c.input);
+    const Json::Value& keys = dump["hub"]["gamekey"];
+    ASSERT_TRUE(keys[0].asInt() != -1 || keys[1].asInt() != -1) << c.name << ": " << keys;
+    EXPECT_TRUE(dump["hub"]["hitAreas"].empty()) << c.name << ": " << dump["hub"]["hitAreas"];
+  }
+}
