@@ -44,4 +44,8 @@ struct RowScore {
 /// Board 0 holds stars x 1000 + chapter x 100 + level.
 RowScore decodeScore(int board, const std::string& text);
 
+/// Forgets the panel's requests still waiting for an answer; for a reset that
+/// drops the answers on their way (the tests' set-up).
+void forgetUnansweredRequests();
+
 }  // namespace Leaderboard

@@ -74,11 +74,12 @@ struct PanelLink {
 PanelLink panelLink;
 
 void clearPanelGlobals() {
-  // The avatar generation runs on across scenes: an avatar still on its way
-  // to an ended scene's rows must not pass for one of a newer panel's rows.
-  const unsigned generation = panelLink.rowsGeneration + 1;
-  panelLink = PanelLink{};
-  panelLink.rowsGeneration = generation;
+  // The request serials, the unanswered requests and the avatar generation
+  // run on across scenes: the SDK still answers an ended scene's requests, in
+  // order, and neither those answers nor an avatar still on its way may pass
+  // for what a newer panel asked for.
+  panelLink.scene = nullptr;
+  ++panelLink.rowsGeneration;
   play_KtPlayList_Id = -1;
   play_ktplay_imgVect.clear();
   KtPlayList_Clip = nullptr;
@@ -244,7 +245,7 @@ void PlayScene::play_globalLeaderboardCallback(bool success, const char* boardId
 
 void PlayScene::handleLeaderboardAnswer(bool success, const std::string& boardId,
                                         const KTLeaderboardPaginatorC& page) {
-  if (panelLink.pending.empty()) return;  // the scene that asked is gone
+  if (panelLink.pending.empty()) return;  // nothing was asked for: not an answer of ours
   const auto [serial, askedFor] = panelLink.pending.front();
   panelLink.pending.pop_front();
   PlayScene* scene = panelLink.scene;
@@ -296,6 +297,8 @@ void PlayScene::showLeaderboardRows(const KTLeaderboardPaginatorC& page) {
     paiming = addLabel(paimingSprite, line, "Arial", 30.f, {219.f, 27.f}, {0.5f, 0.5f});
   }
 }
+
+void Leaderboard::forgetUnansweredRequests() { panelLink.pending.clear(); }
 
 // ---- Avatars -------------------------------------------------------------------
 

@@ -167,6 +167,29 @@ TEST_F(LeaderboardPanelTest, AnswersForAnEndedSceneAreDropped) {
   scene_ = nullptr;
 }
 
+TEST_F(LeaderboardPanelTest, ASlowAnswerToAnEndedScenesListDoesNotFillTheNextScenesPanel) {
+  // A slow network: the ended scene's world list is still on its way when the
+  // next scene's panel asks for its own.
+  platform::KTPlayScript::holdBoardAnswers(true);
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(4));
+  openResultScreen();
+  engine::Director::getInstance()->reset();
+  engine::AutoreleasePool::drain();
+  scene_ = nullptr;
+  ASSERT_EQ(play_KtPlayList_Id, -1) << "the ended scene took its panel with it";
+
+  platform::KTPlayScript::setBoard("KtPlayList", false, players(6));
+  const engine::RefPtr<PlayScene> next(PlayScene::create());
+  next->initPlay_ktplaylist(0, 0.f);
+  platform::KTPlayScript::holdBoardAnswers(false);
+  platform::KTPlayScript::releaseBoardAnswers();
+  runFrames(5);
+  ASSERT_NE(next->play_KtPlayList_DataView, nullptr);
+  EXPECT_EQ(next->play_KtPlayList_DataView->getChildren().size(), 6u)
+      << "the rows the new panel asked for";
+  EXPECT_EQ(play_ktplay_imgVect.size(), 6u);
+}
+
 TEST_F(LeaderboardPanelTest, AnEndedScenesLateAvatarNeverLandsInTheNextScenesPanel) {
   const std::string png = (std::filesystem::temp_directory_path() / "late_avatar.png").string();
   std::vector<uint8_t> rgba(8 * 8 * 4, 90);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/SimpleAudioEngine.h"
+#include "overlays/PlayLeaderboard.h"
 #include "play_setup/PlaySetupFixture.h"
 
 class PlayLoopTest : public PlaySetupTest {
@@ -16,6 +17,7 @@ class PlayLoopTest : public PlaySetupTest {
   void SetUp() override {
     PlaySetupTest::SetUp();
     engine::SimpleAudioEngine::useRecordingBackendForTests(true);
+    Leaderboard::forgetUnansweredRequests();  // a reset drops answers still on their way
   }
 
   void TearDown() override {
