@@ -30,6 +30,7 @@ constexpr int kSurvivalUnlockSlot = 35;
 constexpr int kCloseCode = 100;
 constexpr int kPayCode = 200;
 constexpr int kClosingLock = -1000;
+constexpr int kSlideInLock = -100;
 constexpr int kGateGuideEntry = 21;
 constexpr int kGuideFinished = 6;
 
@@ -143,8 +144,11 @@ void ChooiseScene::sixViewInit() {
   sixGround->runAction(engine::Sequence::create(
       engine::EaseExponentialOut::create(engine::MoveBy::create(0.1f, Vec2(0.f, -1050.f * ys))),
       engine::MoveBy::create(0.08f, Vec2(0.f, 60.f * ys)),
-      engine::MoveBy::create(0.04f, Vec2(0.f, -40.f * ys)),
-      engine::CallFunc::create([this] { resetGameKeys(); })));
+      engine::MoveBy::create(0.04f, Vec2(0.f, -40.f * ys)), engine::CallFunc::create([this] {
+        // Only the slide-in's own lock is freed: a payment made meanwhile
+        // keeps its pending unlock in gamekey[0] until the close.
+        if (gamekey[1] == kSlideInLock) resetGameKeys();
+      })));
 
   sixCloseButton = engine::Sprite::create("boxsecclose.png");
   sixCloseButton->setPosition(500.f, 334.f);

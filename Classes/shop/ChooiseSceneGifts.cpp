@@ -19,6 +19,7 @@ constexpr int kFirstPackTakenSlot = 36;
 constexpr float kCardY = 170;
 constexpr float kHiddenY = -830;
 constexpr int kDialogLock = -100;
+constexpr int kLevelStartView = 5;
 
 using Point = engine::Vec2;
 
@@ -258,8 +259,10 @@ void ChooiseScene::giftCardsLeave(bool freeInput) {
           for (int d = 0; d < 3; ++d) removeLeaving(giftPageDots[d], dots[d].get());
           removeLeaving(giftArrowLeft, left.get());
           removeLeaving(giftArrowRight, right.get());
-          // Only the dialog's own lock is freed, never one set after it.
-          if (freeInput && current && gamekey[1] == kDialogLock) resetGameKeys();
+          // Only the dialog's own lock is freed, never one set after it: once
+          // the dialog has closed, the lock is a later view's.
+          if (freeInput && current && secViewId == kLevelStartView && gamekey[1] == kDialogLock)
+            resetGameKeys();
         })));
   }
   if (adCardKind != -1 && adGiftCard != nullptr) {

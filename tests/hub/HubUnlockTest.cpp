@@ -161,3 +161,47 @@ TEST_F(HubTest, StarMarksBeyondAnyWholeNumberStillCountAsEnoughStars) {
   wait(3.f);
   EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[35], 1.f) << "the game holds over 350 stars";
 }
+
+TEST_F(HubTest, APaymentMadeWhileTheDialogSlidesInStillUnlocks) {
+  MyGameData::MyDate_otherData[1] = 100.f;
+  ChooiseScene* hub = openHub();
+  wait(0.6f);
+  tap(510.f, 150.f);  // the locked survival button opens the dialog
+  ASSERT_EQ(hub->sixViewId, 1);
+  // Something else frees input before the slide-in is over; the pay tap lands
+  // while the panel still moves.
+  hub->gamekey[0] = hub->gamekey[1] = -1;
+  hub->gamekey[1] = 200;
+  frames(1);
+  wait(3.f);
+  EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[35], 1.f) << "the paid mode unlocks";
+  EXPECT_FLOAT_EQ(MyGameData::MyDate_otherData[1], 0.f);
+  EXPECT_EQ(hub->sixViewId, -1);
+  EXPECT_EQ(hub->gamekey[1], -1);
+}
+
+TEST_F(HubTest, TheLeavingGiftCardsFreeNoLockOfAViewOpenedAfterTheDialogClosed) {
+  MyGameData::MyDate_otherData[34] = 1.f;  // tactics open
+  ChooiseScene* hub = openHub();
+  wait(0.6f);
+  tap(130.f, 150.f);  // the tactics dialog
+  ASSERT_EQ(hub->secViewId, 5);
+  ASSERT_TRUE(hub->secGiftShown);
+  wait(1.2f);
+  hub->gamekey[1] = 4;  // its close
+  frames(1);
+  // The panel has left (0.45 s) while the gift cards still leave (0.5 s).
+  int waited = 0;
+  while (hub->secViewId != -1 && waited < 60) {
+    frames(1);
+    ++waited;
+  }
+  ASSERT_EQ(hub->secViewId, -1);
+  ASSERT_EQ(hub->gamekey[1], -1);
+  hub->gamekey[1] = 1002;  // the locked survival button, in that window
+  frames(1);
+  ASSERT_EQ(hub->sixViewId, 1);
+  ASSERT_EQ(hub->gamekey[1], -100) << "the unlock dialog slides in";
+  frames(6);  // the gift cards are gone now; the dialog's panel still moves
+  EXPECT_EQ(hub->gamekey[1], -100) << "its lock holds until its own slide-in ends";
+}
