@@ -581,6 +581,13 @@ void PlayScene::handBackHeldDynamite() {
 }
 
 void PlayScene::offerContinue(float dt) {
+  // A pause pressed just before the loss opened its menu earlier in this
+  // frame: the offer takes its place, so the pause menu goes and the elevator
+  // it held runs again, or a bought continue would leave it frozen.
+  if (secMenuKind == MenuKind::kPause) {
+    onPauseMenuClosed();
+    setElevatorPaused(false);
+  }
   for (MyCandy* piece : boardCandies) {
     if (piece->state == PieceState::kSelected) piece->state = PieceState::kIdle;
   }

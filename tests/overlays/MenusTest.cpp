@@ -323,3 +323,46 @@ TEST_F(MenusTest, AnElevatorContinueRestartsTheRiseAtTheLevelsOwnPaceWhateverIts
   }
   data_candystar.clear();
 }
+
+// A pause pressed just before the elevator reaches the top opens its menu in
+// the frame the level is lost: the continue offer takes its place, and the
+// elevator the pause held must rise again once the continue is bought.
+TEST_F(MenusTest, APauseOpenedInTheFrameOfALossGivesWayToTheContinueOffer) {
+  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
+  scene_->createTask();
+  frames(30);
+  tap({320.f, 480.f});  // the objective card leaves
+  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
+       ++guard) {
+    frames(1);
+  }
+  ASSERT_TRUE(scene_->taskViews.empty());
+  data_candystar = {"1", "2", "3", "100", "5"};
+  scene_->levelSettings[1] = 20;  // one colour for the rider
+  scene_->createSpecialCandy();
+  ASSERT_NE(scene_->elevatorCandy, nullptr);
+  ASSERT_NE(scene_->elevatorRider, nullptr);
+  scene_->taskTitle[0] = scene_->taskTitle[1] = 0;  // judged by the elevator alone
+  scene_->elevatorCandy->setPositionY(900.f * GameInfo::get_yScale());
+  scene_->gamekey[1] = 777;
+  scene_->pauseOpenTime = 0.f;
+  frames(1);
+
+  ASSERT_TRUE(scene_->levelLost);
+  ASSERT_FALSE(scene_->levelWon);
+  ASSERT_EQ(scene_->secMenuKind, 3);
+  EXPECT_EQ(scene_->pauseBoard, nullptr) << "the pause menu is left under the offer";
+  MyGameData::MyDate_otherData[1] = 100.f;
+  press(0, 2);
+  for (int guard = 0; guard < 120 && scene_->secItemAction != -1; ++guard) frames(1);
+  ASSERT_EQ(scene_->secItemAction, -1);
+  EXPECT_FALSE(scene_->levelLost);
+  for (engine::Node* node : {static_cast<engine::Node*>(scene_->elevatorCandy),
+                             static_cast<engine::Node*>(scene_->elevatorRider)}) {
+    EXPECT_FALSE(node->isPaused()) << "the elevator stays held by a pause menu long gone";
+  }
+  frames(120);  // the continue takes the elevator back down to rise anew
+  EXPECT_LT(scene_->elevatorCandy->getPositionY(), 600.f * GameInfo::get_yScale())
+      << "the elevator stays frozen at the top";
+  data_candystar.clear();
+}
