@@ -287,7 +287,9 @@ void PlayScene::runGameLoop(float dt) {
   shakeScreen(dt);
   pool_update(dt);
   poolTouchHandle(dt);
-  if (gamekey[1] == ActionCode::kMenuOpen) openPauseMenu(dt);
+  // A pause let go after the level was won would hold the win's end under a
+  // menu whose way out skips the settlement; the end opens its own menu.
+  if (gamekey[1] == ActionCode::kMenuOpen && !levelWon) openPauseMenu(dt);
 
   if (boardShownTime > kBoardSettledTime) runThreeStar(dt);
   updateCandyRun(dt);

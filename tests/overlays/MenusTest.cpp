@@ -327,6 +327,25 @@ TEST_F(MenusTest, AnElevatorContinueRestartsTheRiseAtTheLevelsOwnPaceWhateverIts
 // A pause pressed just before the elevator reaches the top opens its menu in
 // the frame the level is lost: the continue offer takes its place, and the
 // elevator the pause held must rise again once the continue is bought.
+TEST_F(MenusTest, APausePressedBeforeAWinAndReleasedAfterItLeavesTheWinToItsResult) {
+  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
+  scene_->createTask();
+  frames(30);
+  tap({320.f, 480.f});  // the objective card leaves
+  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
+       ++guard) {
+    frames(1);
+  }
+  ASSERT_TRUE(scene_->taskViews.empty());
+  scene_->levelWon = true;   // the last chain met the objectives meanwhile
+  scene_->gamekey[1] = 777;  // the pause button, let go after the win
+  frames(1);
+  EXPECT_NE(scene_->secMenuKind, 0) << "a pause menu over the win's end would leave it unsettled";
+  EXPECT_EQ(scene_->pauseBoard, nullptr);
+  for (int guard = 0; guard < 900 && scene_->secMenuKind == -1; ++guard) frames(1);
+  EXPECT_EQ(scene_->secMenuKind, 1) << "the won level goes on to its result screen";
+}
+
 TEST_F(MenusTest, APauseOpenedInTheFrameOfALossGivesWayToTheContinueOffer) {
   scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
   scene_->createTask();
