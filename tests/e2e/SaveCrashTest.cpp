@@ -1,7 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +11,6 @@
 #include <vector>
 
 #include "e2e/RunCandy.h"
-
-extern char** environ;
 
 using namespace e2e;
 
@@ -44,23 +40,9 @@ int tempFiles(const std::string& folder) {
 
 /// Starts the runner, lets it run for `runFor`, then kills it with SIGKILL.
 void runAndKill(const std::vector<std::string>& args, std::chrono::milliseconds runFor) {
-  std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_RENDER_DRIVER=software",
-                                  "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
-  std::vector<char*> argv;
-  const std::string binary = candyBinary();
-  argv.push_back(const_cast<char*>(binary.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = spawnCandy(args, {"SDL_VIDEODRIVER=dummy", "SDL_RENDER_DRIVER=software",
+                                      "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(pid, 0);
   std::this_thread::sleep_for(runFor);
   kill(pid, SIGKILL);
   int status = 0;

@@ -1,7 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,23 +37,10 @@ TEST(WindowClose, ClosingTheWindowSavesOnTheWayOut) {
   const std::string log = dir + "log.txt";
   // No display: the runner falls back to an off-screen window, which still
   // takes its events from SDL.
-  std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
-  const std::vector<std::string> args = {candyBinary(), "--start", "hub",
-                                         "--writable",  dir,       "--log",
-                                         log,           "--clock", "2026-03-01 08:00:00"};
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = spawnCandy(
+      {"--start", "hub", "--writable", dir, "--log", log, "--clock", "2026-03-01 08:00:00"},
+      {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_GT(pid, 0);
 
   const bool launched = waitForText(log, kLaunched, std::chrono::seconds(60));
   kill(pid, SIGTERM);

@@ -44,6 +44,20 @@ TEST(LeaderboardScore, ScoreTextsAreReadSafely) {
 
 namespace {
 
+/// The bytes of an 8 x 8 PNG of one grey, written through the engine as the
+/// game writes pictures; empty when it cannot be written.
+std::string smallPngBytes(const std::string& name, uint8_t grey) {
+  const std::string png = (std::filesystem::temp_directory_path() / (name + ".png")).string();
+  std::vector<uint8_t> rgba(8 * 8 * 4, grey);
+  engine::RefPtr<engine::Image> image(new engine::Image());
+  image->release();
+  if (!image->initWithRawData(rgba.data(), 8, 8) || !image->saveToFile(png)) return {};
+  std::ifstream in(png, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(png);
+  return bytes;
+}
+
 std::vector<KTUserC> players(int n, const std::string& avatar = "") {
   std::vector<KTUserC> out;
   for (int i = 0; i < n; ++i) {
@@ -191,14 +205,8 @@ TEST_F(LeaderboardPanelTest, ASlowAnswerToAnEndedScenesListDoesNotFillTheNextSce
 }
 
 TEST_F(LeaderboardPanelTest, AnEndedScenesLateAvatarNeverLandsInTheNextScenesPanel) {
-  const std::string png = (std::filesystem::temp_directory_path() / "late_avatar.png").string();
-  std::vector<uint8_t> rgba(8 * 8 * 4, 90);
-  engine::RefPtr<engine::Image> image(new engine::Image());
-  image->release();
-  ASSERT_TRUE(image->initWithRawData(rgba.data(), 8, 8));
-  ASSERT_TRUE(image->saveToFile(png));
-  std::ifstream in(png, std::ios::binary);
-  const std::string pictureBytes((std::istreambuf_iterator<char>(in)), {});
+  const std::string pictureBytes = smallPngBytes("late_avatar", 90);
+  ASSERT_FALSE(pictureBytes.empty());
   iotest::LoopbackHttpServer server;
   server.serve("/old.png", pictureBytes);
   server.serve("/new.png", pictureBytes);
@@ -227,20 +235,13 @@ TEST_F(LeaderboardPanelTest, AnEndedScenesLateAvatarNeverLandsInTheNextScenesPan
   runFrames(10);
   EXPECT_EQ(play_ktplay_imgVect[0]->getTexture(), placeholder)
       << "the old row 0's picture landed in the new row 0";
-  std::filesystem::remove(png);
 }
 
 TEST_F(LeaderboardPanelTest, AvatarsComeFromTheWebAndOnlyPicturesAreShown) {
   // A real picture, a body that is not one, one too big for an avatar, and a
   // few bytes whose header claims a picture of over half a gigabyte.
-  const std::string png = (std::filesystem::temp_directory_path() / "avatar_test.png").string();
-  std::vector<uint8_t> rgba(8 * 8 * 4, 200);
-  engine::RefPtr<engine::Image> image(new engine::Image());
-  image->release();
-  ASSERT_TRUE(image->initWithRawData(rgba.data(), 8, 8));
-  ASSERT_TRUE(image->saveToFile(png));
-  std::ifstream in(png, std::ios::binary);
-  const std::string pictureBytes((std::istreambuf_iterator<char>(in)), {});
+  const std::string pictureBytes = smallPngBytes("avatar_test", 200);
+  ASSERT_FALSE(pictureBytes.empty());
   iotest::LoopbackHttpServer server;
   server.serve("/avatar.png", pictureBytes);
   server.serve("/huge.png", std::string(600 * 1024, 'x'));
@@ -270,7 +271,6 @@ TEST_F(LeaderboardPanelTest, AvatarsComeFromTheWebAndOnlyPicturesAreShown) {
   const engine::Sprite* shown = play_ktplay_imgVect[0];
   EXPECT_NEAR(shown->getContentSize().width * shown->getScaleX(),
               play_ktplay_imgVect[4]->getContentSize().width * 0.5f, 0.01f);
-  std::filesystem::remove(png);
 }
 
 TEST_F(LeaderboardPanelTest, AFlickGlidesTheListUntilItsLimitAndFreesInput) {

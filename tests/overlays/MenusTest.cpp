@@ -51,14 +51,7 @@ class MenusTest : public OverlaysTest {
   /// instead; the panel is on its way out when this returns.
   void closeLivesPanelOpenedByRestart() {
     MyGameData::MyDate_otherData[6] = 0.f;
-    scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
-    scene_->createTask();
-    frames(30);
-    tap({320.f, 480.f});  // the objective card leaves
-    for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
-         ++guard) {
-      frames(1);
-    }
+    playPastTheObjectiveCard();
     tapRow(HitTable::View::hud, 777);
     frames(30);
     ASSERT_EQ(scene_->secMenuKind, 0);
@@ -328,14 +321,7 @@ TEST_F(MenusTest, AnElevatorContinueRestartsTheRiseAtTheLevelsOwnPaceWhateverIts
 // the frame the level is lost: the continue offer takes its place, and the
 // elevator the pause held must rise again once the continue is bought.
 TEST_F(MenusTest, APausePressedBeforeAWinAndReleasedAfterItLeavesTheWinToItsResult) {
-  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
-  scene_->createTask();
-  frames(30);
-  tap({320.f, 480.f});  // the objective card leaves
-  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
-       ++guard) {
-    frames(1);
-  }
+  playPastTheObjectiveCard();
   ASSERT_TRUE(scene_->taskViews.empty());
   scene_->levelWon = true;   // the last chain met the objectives meanwhile
   scene_->gamekey[1] = 777;  // the pause button, let go after the win
@@ -347,14 +333,7 @@ TEST_F(MenusTest, APausePressedBeforeAWinAndReleasedAfterItLeavesTheWinToItsResu
 }
 
 TEST_F(MenusTest, APauseOpenedInTheFrameOfALossGivesWayToTheContinueOffer) {
-  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
-  scene_->createTask();
-  frames(30);
-  tap({320.f, 480.f});  // the objective card leaves
-  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
-       ++guard) {
-    frames(1);
-  }
+  playPastTheObjectiveCard();
   ASSERT_TRUE(scene_->taskViews.empty());
   data_candystar = {"1", "2", "3", "100", "5"};
   scene_->levelSettings[1] = 20;  // one colour for the rider

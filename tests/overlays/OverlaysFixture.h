@@ -31,6 +31,19 @@ class OverlaysTest : public PlayLoopTest {
     up(at);
   }
 
+  /// Taps the level's objective card away with an objective the level cannot
+  /// meet meanwhile, and runs until play takes input again.
+  void playPastTheObjectiveCard() {
+    scene_->taskTitle[2] = 1000;
+    scene_->createTask();
+    runFrames(30);
+    tap({320.f, 480.f});
+    for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
+         ++guard) {
+      runFrames(1);
+    }
+  }
+
   /// The live row of the view with the code, if there is one.
   std::optional<HitTable::Row> rowWithCode(HitTable::View view, int code) const {
     const HitTable::Rows rows = scene_->liveHitRows();

@@ -180,14 +180,7 @@ class GiftFlightTest : public OverlaysTest, public ::testing::WithParamInterface
 
 TEST_P(GiftFlightTest, AViewOpenedWhileTheGiftFliesCanStillBeClosed) {
   const GiftFlightCase& c = GetParam();
-  scene_->taskTitle[2] = 1000;  // an objective the level cannot meet meanwhile
-  scene_->createTask();
-  frames(30);
-  tap({320.f, 480.f});  // the objective card leaves
-  for (int guard = 0; guard < 600 && (!scene_->taskViews.empty() || scene_->gamekey[1] != -1);
-       ++guard) {
-    frames(1);
-  }
+  playPastTheObjectiveCard();
   MyGameData::MyDate_poolNumber[0] = 0;
   MyGameData::MyDate_poolNumber[1] = 0;
   scene_->gameGuideId = 2000;
